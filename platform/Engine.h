@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FrameTime.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
+#include "platform/TemplateRegistry.h"
+#include "platform/UtcClock.h"
+#include "platform/World.h"
+#include "platform/rx/Subject.h"
+
+namespace Zorvik::Platform {
+
+// The frame loop. Step(dt) runs one frame in this order:
+//   1. time advances (frame count, scaled and unscaled delta);
+//   2. input hooks (pointer and keys, UI pointer events);
+//   3. Update of every live component, then the per-frame stream;
+//   4. routines (next-frame, seconds and condition waits);
+//   5. tween hooks;
+//   6. LateUpdate, then late hooks;
+//   7. end of frame: end-of-frame routine waits, OnEndOfFrame, end-of-frame
+//      hooks (preferences are written here when they changed);
+//   8. the destroy queue;
+//   9. scene loads requested on an earlier frame.
+// Everything runs on the calling thread. The most recently made engine that
+// is still alive is Engine::Current().
+class Engine {
+public:
+    enum class Phase { Input, Tweens, Late, EndOfFrame };
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Step(double dt);
+
+    FrameTime& Time() { return time_; }
+    const FrameTime& Time() const { return time_; }
+    void SetTimeScale(double s) { time_.timeScale = s < 0 ? 0 : s; }
+    void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+    bool MultiTouchEnabled() const { return multiTouch_; }
+    void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
+
+    const UtcClock& Clock() const { return *clock_; }
+    double UtcNow() const { return clock_->Now(); }
+    void SetClock(std::unique_ptr<UtcClock> clock) { clock_ = std::move(clock); }
+
+    World& GetWorld() { return *world_; }
+    SceneManager& Scenes() { return *scenes_; }
+    TemplateRegistry& Templates() { return *templates_; }
+    RoutineScheduler& Routines() { return *routines_; }
+    // A host that outlives every scene.
+    RoutineHost& PersistentHost() { return *persistentHost_; }
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr) {
+        return world_->CreateObject(std::move(name), parent);
+    }
+    Handle<GameObject> Instantiate(const std::string& templateKey, Transform* parent = nullptr) {
+        return templates_->Instantiate(templateKey, parent);
+    }
+    void Destroy(GameObject& go, double delaySeconds = 0) { world_->Destroy(go, delaySeconds); }
+    void Destroy(Component& c) { world_->Destroy(c); }
+    void DontDestroyOnLoad(GameObject& go) { world_->DontDestroyOnLoad(go); }
+    template <class T>
+    T* FindFirstActive() const {
+        return world_->FindFirstActive<T>();
+    }
+
+    // Frame count of each frame, published after the Update pass.
+    Observable<long> EveryUpdate() const { return everyUpdate_.AsObservable(); }
+    // true when the application is paused (sent to background), false when resumed.
+    Observable<bool> OnApplicationPause() const { return pause_.AsObservable(); }
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return paused_; }
+    Observable<Unit> OnApplicationQuit() const { return quit_.AsObservable(); }
+    // Ends the run: publishes OnApplicationQuit once; the host loop stops.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Extension points for the subsystems that run inside a frame. The id
+    // removes the hook again.
+    int AddHook(Phase phase, std::function<void()> fn);
+    void RemoveHook(int id);
+
+private:
+    void RunHooks(Phase phase);
+
+    Engine* previous_ = nullptr;
+    FrameTime time_;
+    std::unique_ptr<UtcClock> clock_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<TemplateRegistry> templates_;
+    std::unique_ptr<RoutineHost> persistentHost_;
+    Subject<long> everyUpdate_;
+    Subject<bool> pause_;
+    Subject<Unit> quit_;
+    struct Hook {
+        int id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    bool multiTouch_ = true;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace Zorvik::Platform

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Zorvik::Platform {
+
+// Frame clock, advanced by Engine::Step. Game time runs at timeScale.
+struct FrameTime {
+    double deltaTime = 0;          // scaled seconds of the current frame
+    double unscaledDeltaTime = 0;  // real seconds of the current frame
+    double timeScale = 1;
+    double time = 0;           // scaled seconds since start
+    double unscaledTime = 0;   // unscaled seconds since start
+    long frameCount = 0;       // frames begun so far; the first frame is 1
+    int targetFrameRate = -1;  // -1: the platform default
+};
+
+}  // namespace Zorvik::Platform

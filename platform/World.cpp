@@ -1,0 +1,288 @@
+#include "platform/World.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace Zorvik::Platform {
+
+World::World(RoutineScheduler& routines, const FrameTime& time, Engine& engine)
+    : routines_(routines), time_(time), engine_(engine) {}
+
+World::~World() {
+    // Tear down from the roots so every moment runs while the world exists.
+    while (!objects_.empty()) {
+        GameObject* root = nullptr;
+        for (auto& go : objects_)
+            if (!go->transform_.Parent()) {
+                root = go.get();
+                break;
+            }
+        if (!root) break;
+        DestroyNow(*root);
+    }
+    objects_.clear();
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    int scene = parent ? parent->gameObject().scene_ : activeScene_;
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), scene));
+    GameObject& go = *objects_.back();
+    if (parent) {
+        go.transform_.parent_ = parent;
+        parent->children_.push_back(&go.transform_);
+    }
+    if (building_) built_.emplace_back(go);
+    return go;
+}
+
+GameObject* World::FindObject(std::string_view name) const {
+    for (auto& go : objects_)
+        if (!go->transform_.Parent() && !go->destroying_ && go->name_ == name) return go.get();
+    for (auto& go : objects_)
+        if (!go->destroying_ && go->name_ == name) return go.get();
+    return nullptr;
+}
+
+void World::Destroy(GameObject& object, double delaySeconds) {
+    if (object.destroying_) return;
+    if (delaySeconds > 0) {
+        delayed_.push_back({Handle<GameObject>(object), time_.time + delaySeconds});
+        return;
+    }
+    object.destroying_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    std::vector<Transform*> stack{&object.transform_.Root()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().scene_ = kPersistentScene;
+        for (Transform* c : t->Children()) stack.push_back(c);
+    }
+}
+
+void World::DestroyScene(int sceneId) {
+    for (;;) {
+        GameObject* root = nullptr;
+        for (auto& go : objects_)
+            if (go->scene_ == sceneId && !go->transform_.Parent()) {
+                root = go.get();
+                break;
+            }
+        if (!root) return;
+        root->destroying_ = true;
+        DestroyNow(*root);
+    }
+}
+
+void World::OnAttached(Component& c) {
+    c.slot_ = updateList_.size();
+    updateList_.push_back(&c);
+    if (building_) {
+        built_.emplace_back(c.gameObject());
+        return;
+    }
+    Reconcile(c);
+}
+
+void World::OnParentChanged(GameObject& go) {
+    if (Transform* p = go.transform_.Parent()) {
+        int scene = p->gameObject().scene_;
+        std::vector<Transform*> stack{&go.transform_};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->gameObject().scene_ = scene;
+            for (Transform* c : t->Children()) stack.push_back(c);
+        }
+    }
+    ReconcileTree(go);
+}
+
+// Brings one component's Awake / OnEnable / OnDisable in line with its state.
+void World::Reconcile(Component& c) {
+    if (building_) return;
+    GameObject& go = c.gameObject();
+    bool active = go.ActiveInHierarchy() && !go.destroying_ && !c.destroying_;
+    if (active && !c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        active = go.ActiveInHierarchy() && !go.destroying_ && !c.destroying_;
+    }
+    bool wantLive = active && c.enabled_;
+    if (wantLive && !c.live_) {
+        c.live_ = true;
+        c.OnEnable();
+    } else if (!wantLive && c.live_) {
+        c.live_ = false;
+        routines_.StopAll(&c);
+        c.OnDisable();
+    }
+}
+
+void World::ReconcileObject(GameObject& go) {
+    Handle<GameObject> keep(go);
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Reconcile(*go.components_[i]);
+        if (!keep) return;
+    }
+}
+
+void World::ReconcileTree(GameObject& go) {
+    if (building_) return;
+    std::vector<Handle<GameObject>> order;
+    std::vector<Transform*> stack{&go.transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        order.emplace_back(t->gameObject());
+        auto& ch = t->Children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+    for (auto& h : order)
+        if (auto* o = h.Get()) ReconcileObject(*o);
+}
+
+void World::EndBuild() {
+    if (--building_ > 0) return;
+    auto built = std::move(built_);
+    built_.clear();
+    for (auto& h : built)
+        if (auto* o = h.Get()) ReconcileObject(*o);
+}
+
+template <class Fn>
+void World::ForEachLive(Fn&& fn) {
+    const std::size_t n = updateList_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (!c || !c->live_ || c->destroying_ || c->owner_->destroying_) continue;
+        fn(*c);
+    }
+}
+
+void World::RunUpdate() {
+    ForEachLive([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+            if (!c.live_ || c.destroying_ || c.owner_->destroying_) return;
+        }
+        c.Update();
+    });
+}
+
+void World::RunLateUpdate() {
+    ForEachLive([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+}
+
+void World::RunEndOfFrame() {
+    ForEachLive([](Component& c) {
+        if (c.started_) c.OnEndOfFrame();
+    });
+}
+
+void World::RunDestroyPhase() {
+    for (auto it = delayed_.begin(); it != delayed_.end();) {
+        if (time_.time + 1e-7 >= it->due) {
+            if (auto* go = it->object.Get()) Destroy(*go);
+            it = delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Moments of destroyed objects may destroy more; bounded so a cycle
+    // cannot hang the frame.
+    for (int round = 0; round < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& h : comps)
+            if (auto* c = h.Get()) DestroyComponentNow(*c);
+        auto objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& h : objs)
+            if (auto* go = h.Get()) DestroyNow(*go);
+    }
+    if (updateListDirty_) {
+        std::erase(updateList_, nullptr);
+        for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->slot_ = i;
+        updateListDirty_ = false;
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    c.destroying_ = true;
+    if (c.live_) {
+        c.live_ = false;
+        routines_.StopAll(&c);
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    routines_.StopAll(&c);
+    c.subscriptions_.Dispose();
+    updateList_[c.slot_] = nullptr;
+    updateListDirty_ = true;
+    auto& comps = c.owner_->components_;
+    auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != comps.end()) {
+        auto dying = std::move(*it);
+        comps.erase(it);
+    }
+}
+
+void World::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> tree;
+    std::vector<Transform*> stack{&root.transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(&t->gameObject());
+        auto& ch = t->Children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+    for (GameObject* go : tree) go->destroying_ = true;
+    // Objects of the tree are freed only below, so the pointers stay valid
+    // while the moments run.
+    for (GameObject* go : tree)
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (!c.live_) continue;
+            c.live_ = false;
+            routines_.StopAll(&c);
+            c.OnDisable();
+        }
+    for (GameObject* go : tree)
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            c.destroying_ = true;
+            if (c.awoken_) c.OnDestroy();
+            routines_.StopAll(&c);
+            c.subscriptions_.Dispose();
+            updateList_[c.slot_] = nullptr;
+        }
+    updateListDirty_ = true;
+    root.transform_.DetachFromParent();
+    // Children added to the tree by the moments above are destroyed too.
+    for (GameObject* go : tree)
+        for (Transform* ch : go->transform_.Children())
+            if (!ch->gameObject().destroying_) {
+                ch->gameObject().destroying_ = true;
+                ch->parent_ = nullptr;
+                destroyQueue_.emplace_back(ch->gameObject());
+            }
+    for (GameObject* go : tree) go->freed_ = true;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->freed_; });
+}
+
+}  // namespace Zorvik::Platform

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FrameTime.h"
+#include "platform/GameObject.h"
+#include "platform/RoutineScheduler.h"
+
+namespace Zorvik::Platform {
+
+// Owns every scene object and runs their life-cycle moments (see Component
+// for the rules). Objects belong to a scene by id; kPersistentScene holds the
+// objects that survive scene loads.
+class World {
+public:
+    static constexpr int kPersistentScene = -1;
+
+    World(RoutineScheduler& routines, const FrameTime& time, Engine& engine);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A new active object in the active scene, or under `parent` (then in the
+    // parent's scene), keeping local values.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Destroys the object and its children at the end of this frame, or after
+    // `delaySeconds` of scaled time.
+    void Destroy(GameObject& object, double delaySeconds = 0);
+    void Destroy(Component& component);
+    // Moves the object's whole tree (from its root) to the persistent scene.
+    void DontDestroyOnLoad(GameObject& object);
+    // Destroys every object of a scene now, running OnDisable and OnDestroy.
+    void DestroyScene(int sceneId);
+
+    int ActiveSceneId() const { return activeScene_; }
+    void SetActiveSceneId(int id) { activeScene_ = id; }
+
+    // While one lives, Awake and OnEnable of new components wait; when the
+    // outermost ends they run for every object made meanwhile, in order.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& w) : w_(w) { ++w_.building_; }
+        ~BuildScope() { w_.EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& w_;
+    };
+    bool Building() const { return building_ > 0; }
+
+    // The first component of type T on an object active in the hierarchy, in
+    // creation order over every loaded scene.
+    template <class T>
+    T* FindFirstActive() const {
+        for (auto& go : objects_)
+            if (!go->destroying_ && go->ActiveInHierarchy())
+                if (auto* t = go->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAllActive() const {
+        std::vector<T*> out;
+        for (auto& go : objects_)
+            if (!go->destroying_ && go->ActiveInHierarchy())
+                for (auto* t : go->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    // First object with this name, active or not (root objects first).
+    GameObject* FindObject(std::string_view name) const;
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // Frame phases, called by the engine.
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunEndOfFrame();
+    void RunDestroyPhase();
+
+    Engine& engine() const { return engine_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    void OnAttached(Component& c);
+    void OnActiveChanged(GameObject& go) { ReconcileTree(go); }
+    void OnParentChanged(GameObject& go);
+    void OnEnabledChanged(Component& c) { Reconcile(c); }
+    void Reconcile(Component& c);
+    void ReconcileObject(GameObject& go);
+    void ReconcileTree(GameObject& go);
+    void EndBuild();
+    void DestroyNow(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    template <class Fn>
+    void ForEachLive(Fn&& fn);
+
+    RoutineScheduler& routines_;
+    const FrameTime& time_;
+    Engine& engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updateList_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    struct Delayed {
+        Handle<GameObject> object;
+        double due;
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<Handle<GameObject>> built_;
+    int building_ = 0;
+    int activeScene_ = 0;
+    bool updateListDirty_ = false;
+};
+
+}  // namespace Zorvik::Platform
