@@ -25,6 +25,7 @@ Engine::~Engine() {
     routines_->StopEverything();
     world_.reset();
     routines_->StopEverything();
+    while (!services_.empty()) services_.pop_back();
     if (g_current == this) g_current = previous_;
 }
 

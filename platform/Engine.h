@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/FrameTime.h"
@@ -14,6 +15,14 @@
 #include "platform/rx/Subject.h"
 
 namespace Zorvik::Platform {
+
+// A subsystem that lives with the engine, made on first use through
+// Engine::Service<T>(). T's constructor takes the Engine& and may add hooks.
+// Services are destroyed after the world, in reverse order of creation.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
 
 // The frame loop. Step(dt) runs one frame in this order:
 //   1. time advances (frame count, scaled and unscaled delta);
@@ -85,6 +94,22 @@ public:
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
 
+    template <class T>
+    T& Service() {
+        static_assert(std::is_base_of_v<EngineService, T>);
+        if (auto* found = FindService<T>()) return *found;
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        services_.push_back({std::type_index(typeid(T)), std::move(made)});
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        for (auto& s : services_)
+            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.service.get());
+        return nullptr;
+    }
+
     // Extension points for the subsystems that run inside a frame. The id
     // removes the hook again.
     int AddHook(Phase phase, std::function<void()> fn);
@@ -110,6 +135,11 @@ private:
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_;
+    struct ServiceEntry {
+        std::type_index type;
+        std::unique_ptr<EngineService> service;
+    };
+    std::vector<ServiceEntry> services_;
     int nextHookId_ = 1;
     bool multiTouch_ = true;
     bool paused_ = false;
