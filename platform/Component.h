@@ -34,8 +34,8 @@ class World;
 //   Routines hosted by the component stop here.
 // - OnDestroy: once, when destroyed, only if Awake ran. Subscriptions bound to
 //   the component are disposed after it, and its handles read empty.
-// - After Destroy is called, an object gets no more Update, LateUpdate or
-//   OnEndOfFrame; its OnDisable and OnDestroy run in the destroy phase at the
+// - After Destroy is called, an object (with its children) gets no more
+//   Update, LateUpdate or OnEndOfFrame and its routines stop; its OnDisable and OnDestroy run in the destroy phase at the
 //   end of the frame.
 class Component : public Object {
 public:

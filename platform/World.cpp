@@ -50,8 +50,19 @@ void World::Destroy(GameObject& object, double delaySeconds) {
         delayed_.push_back({Handle<GameObject>(object), time_.time + delaySeconds});
         return;
     }
-    object.destroying_ = true;
+    MarkTreeDestroying(object);
     destroyQueue_.emplace_back(object);
+}
+
+void World::MarkTreeDestroying(GameObject& root) {
+    std::vector<Transform*> stack{&root.transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().destroying_ = true;
+        for (auto& c : t->gameObject().components_) routines_.StopAll(c.get());
+        for (Transform* c : t->Children()) stack.push_back(c);
+    }
 }
 
 void World::Destroy(Component& component) {
@@ -79,7 +90,6 @@ void World::DestroyScene(int sceneId) {
                 break;
             }
         if (!root) return;
-        root->destroying_ = true;
         DestroyNow(*root);
     }
 }
@@ -251,7 +261,7 @@ void World::DestroyNow(GameObject& root) {
         auto& ch = t->Children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
     }
-    for (GameObject* go : tree) go->destroying_ = true;
+    MarkTreeDestroying(root);
     // Objects of the tree are freed only below, so the pointers stay valid
     // while the moments run.
     for (GameObject* go : tree)

@@ -95,6 +95,7 @@ private:
     void ReconcileTree(GameObject& go);
     void EndBuild();
     void DestroyNow(GameObject& go);
+    void MarkTreeDestroying(GameObject& root);
     void DestroyComponentNow(Component& c);
     template <class Fn>
     void ForEachLive(Fn&& fn);

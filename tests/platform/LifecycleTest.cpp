@@ -67,5 +67,160 @@ TEST_F(LifecycleTest, MomentsRunInOrderOverTheFirstFrames) {
     EXPECT_EQ(Take(), (Lines{"a:OnDisable", "a:OnDestroy"})) << "no update after Destroy was called";
 }
 
+
+TEST_F(LifecycleTest, InactiveObjectsWaitForTheirFirstActivation) {
+    auto& parent = engine().CreateObject("parent");
+    parent.SetActive(false);
+    auto& child = engine().CreateObject("child", &parent.transform());
+    child.AddComponent<Recorder>(j, "c");
+    auto& off = child.AddComponent<Recorder>(j, "off");
+    off.SetEnabled(false);
+    StepFrame();
+    EXPECT_EQ(Take(), Lines{}) << "nothing runs under an inactive parent";
+
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"c:Awake", "c:OnEnable", "off:Awake"})) << "a disabled component still wakes";
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"c:OnDisable", "c:OnEnable"})) << "Awake runs once";
+    StepFrame();
+    EXPECT_EQ(Take(), (Lines{"c:Start", "c:Update", "c:LateUpdate", "c:EndOfFrame"}));
+    off.SetEnabled(true);
+    EXPECT_EQ(Take(), (Lines{"off:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsNextFrame) {
+    auto& maker = engine().CreateObject("maker").AddComponent<Recorder>(j, "m");
+    bool made = false;
+    maker.onUpdate = [&](Recorder&) {
+        if (made) return;
+        made = true;
+        engine().CreateObject("late").AddComponent<Recorder>(j, "late");
+    };
+    Take();
+    StepFrame();
+    EXPECT_EQ(Take(), (Lines{"m:Start", "m:Update", "late:Awake", "late:OnEnable", "m:LateUpdate", "m:EndOfFrame"}));
+    StepFrame();
+    EXPECT_EQ(Take(), (Lines{"m:Update", "late:Start", "late:Update", "m:LateUpdate", "late:LateUpdate",
+                             "m:EndOfFrame", "late:EndOfFrame"}));
+}
+
+TEST_F(LifecycleTest, ObjectDestroyedInItsOwnUpdate) {
+    auto& go = engine().CreateObject("self");
+    auto& rec = go.AddComponent<Recorder>(j, "s");
+    auto& other = engine().CreateObject("other").AddComponent<Recorder>(j, "o");
+    rec.onUpdate = [&](Recorder& r) { engine().Destroy(r.gameObject()); };
+    Handle<GameObject> hObj(go);
+    Handle<Recorder> hRec(rec);
+    Handle<Recorder> hOther(other);
+    Take();
+    StepFrame();
+    EXPECT_EQ(Take(), (Lines{"s:Start", "s:Update", "o:Start", "o:Update", "o:LateUpdate", "o:EndOfFrame",
+                             "s:OnDisable", "s:OnDestroy"}));
+    EXPECT_FALSE(hObj) << "handles read empty after the destroy phase";
+    EXPECT_FALSE(hRec);
+    EXPECT_TRUE(hOther);
+    EXPECT_EQ(world().FindObject("self"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyTakesChildrenAndSkipsNeverWokenComponents) {
+    auto& root = engine().CreateObject("root");
+    root.AddComponent<Recorder>(j, "root");
+    auto& kid = engine().CreateObject("kid", &root.transform());
+    kid.AddComponent<Recorder>(j, "kid");
+    auto& sleeper = engine().CreateObject("sleeper", &kid.transform());
+    sleeper.SetActive(false);
+    sleeper.AddComponent<Recorder>(j, "sleeper");
+    Handle<GameObject> hSleeper(sleeper);
+    Take();
+    engine().Destroy(root);
+    StepFrame();
+    EXPECT_EQ(Take(), (Lines{"root:OnDisable", "kid:OnDisable", "root:OnDestroy", "kid:OnDestroy"}));
+    EXPECT_FALSE(hSleeper);
+    EXPECT_EQ(world().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
+    auto& go = engine().CreateObject("timed");
+    Handle<GameObject> h(go);
+    engine().Destroy(go, 0.5);
+    StepFrames(29, 1.0 / 60);
+    EXPECT_TRUE(h);
+    engine().SetTimeScale(0);
+    StepFrames(10, 1.0 / 60);
+    EXPECT_TRUE(h) << "paused game time does not count";
+    engine().SetTimeScale(1);
+    StepFrame(1.0 / 60);
+    EXPECT_FALSE(h);
+}
+
+// Awake of a template's first component sees components added after it.
+class NeedsSibling : public Component {
+public:
+    bool sawSibling = false;
+
+protected:
+    void Awake() override { sawSibling = GetComponent<Recorder>() != nullptr; }
+};
+
+TEST_F(LifecycleTest, TemplateBuildDefersAwakeUntilComplete) {
+    engine().Templates().Register(
+        "pair",
+        [this](GameObject& root) {
+            root.AddComponent<NeedsSibling>();
+            root.AddComponent<Recorder>(j, "sib");
+            engine().CreateObject("child", &root.transform()).AddComponent<Recorder>(j, "child");
+        },
+        "Pair");
+    auto made = engine().Instantiate("pair");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Name(), "Pair(Clone)");
+    EXPECT_TRUE(made->GetComponent<NeedsSibling>()->sawSibling);
+    EXPECT_EQ(Take(), (Lines{"sib:Awake", "sib:OnEnable", "child:Awake", "child:OnEnable"}));
+
+    EXPECT_FALSE(engine().Instantiate("missing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "missing"));
+}
+
+class Tag : public Component {};
+class OtherTag : public Component {};
+
+TEST_F(LifecycleTest, FindingComponents) {
+    auto& root = engine().CreateObject("root");
+    auto& a = engine().CreateObject("a", &root.transform());
+    auto& a1 = engine().CreateObject("a1", &a.transform());
+    auto& b = engine().CreateObject("b", &root.transform());
+    auto& tA1 = a1.AddComponent<Tag>();
+    auto& tB = b.AddComponent<Tag>();
+    a.SetActive(false);
+
+    EXPECT_EQ(root.GetComponentInChildren<Tag>(), &tB) << "inactive branch skipped";
+    EXPECT_EQ(root.GetComponentInChildren<Tag>(true), &tA1) << "depth first, inactive included";
+    EXPECT_EQ(root.GetComponentsInChildren<Tag>(true), (std::vector<Tag*>{&tA1, &tB}));
+    EXPECT_EQ(root.GetComponentInChildren<OtherTag>(true), nullptr);
+
+    auto& top = root.AddComponent<OtherTag>();
+    auto& onA = a.AddComponent<OtherTag>();
+    EXPECT_EQ(b.GetComponentInParent<OtherTag>(), &top);
+    EXPECT_EQ(a1.GetComponentInParent<OtherTag>(), &top) << "inactive objects are skipped";
+    EXPECT_EQ(a1.GetComponentInParent<OtherTag>(true), &onA);
+
+    EXPECT_EQ(engine().FindFirstActive<Tag>(), &tB);
+    b.SetActive(false);
+    EXPECT_EQ(engine().FindFirstActive<Tag>(), nullptr);
+}
+
+TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisables) {
+    auto& off = engine().CreateObject("off");
+    off.SetActive(false);
+    auto& go = engine().CreateObject("go");
+    go.AddComponent<Recorder>(j, "g");
+    Take();
+    go.transform().SetParent(&off.transform());
+    EXPECT_EQ(Take(), (Lines{"g:OnDisable"}));
+    go.transform().SetParent(nullptr);
+    EXPECT_EQ(Take(), (Lines{"g:OnEnable"}));
+}
+
 }  // namespace
 }  // namespace Zorvik::Platform

@@ -41,23 +41,26 @@ private:
     ManualUtcClock* clock_;
 };
 
-// GoogleTest fixture: a headless engine and the log of the test.
+// GoogleTest fixture: a headless engine and the log of the test. The engine
+// is torn down in TearDown, before the members of derived fixtures, so
+// components may refer to those members until the end.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() { Log::SetEchoToStderr(false); }
     ~EngineTest() override { Log::SetEchoToStderr(true); }
+    void TearDown() override { headless_.reset(); }
 
-    Engine& engine() { return headless_.engine(); }
-    ManualUtcClock& clock() { return headless_.clock(); }
-    World& world() { return headless_.engine().GetWorld(); }
-    void StepFrame(double dt = HeadlessEngine::kFrame) { headless_.StepFrame(dt); }
-    void StepFrames(int n, double dt = HeadlessEngine::kFrame) { headless_.StepFrames(n, dt); }
-    void StepSeconds(double s, double dt = HeadlessEngine::kFrame) { headless_.StepSeconds(s, dt); }
+    Engine& engine() { return headless_->engine(); }
+    ManualUtcClock& clock() { return headless_->clock(); }
+    World& world() { return headless_->engine().GetWorld(); }
+    void StepFrame(double dt = HeadlessEngine::kFrame) { headless_->StepFrame(dt); }
+    void StepFrames(int n, double dt = HeadlessEngine::kFrame) { headless_->StepFrames(n, dt); }
+    void StepSeconds(double s, double dt = HeadlessEngine::kFrame) { headless_->StepSeconds(s, dt); }
 
     LogCapture log;
 
 private:
-    HeadlessEngine headless_;
+    std::unique_ptr<HeadlessEngine> headless_ = std::make_unique<HeadlessEngine>();
 };
 
 }  // namespace Zorvik::Platform::Testing
