@@ -26,6 +26,7 @@ Engine::~Engine() {
     world_.reset();
     routines_->StopEverything();
     while (!services_.empty()) services_.pop_back();
+    prefs_.FlushIfDirty();
     if (g_current == this) g_current = previous_;
 }
 
@@ -59,6 +60,7 @@ void Engine::Step(double dt) {
     RunHooks(Phase::EndOfFrame);
     world_->RunDestroyPhase();
     scenes_->ProcessLoads(time_.frameCount);
+    prefs_.FlushIfDirty();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -71,6 +73,7 @@ void Engine::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     quit_.OnNext();
+    prefs_.FlushIfDirty();
 }
 
 int Engine::AddHook(Phase phase, std::function<void()> fn) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FrameTime.h"
+#include "platform/Preferences.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
 #include "platform/TemplateRegistry.h"
@@ -34,7 +35,8 @@ public:
 //   7. end of frame: end-of-frame routine waits, OnEndOfFrame, end-of-frame
 //      hooks (preferences are written here when they changed);
 //   8. the destroy queue;
-//   9. scene loads requested on an earlier frame.
+//   9. scene loads requested on an earlier frame;
+//  10. the preferences file, when the store changed during the frame.
 // Everything runs on the calling thread. The most recently made engine that
 // is still alive is Engine::Current().
 class Engine {
@@ -61,6 +63,12 @@ public:
     const UtcClock& Clock() const { return *clock_; }
     double UtcNow() const { return clock_->Now(); }
     void SetClock(std::unique_ptr<UtcClock> clock) { clock_ = std::move(clock); }
+
+    // The stored preferences: in memory until the host installs a file-backed
+    // store. Written at the end of every frame in which they changed, and when
+    // the engine goes away.
+    Preferences& Prefs() { return prefs_; }
+    void SetPreferences(Preferences prefs) { prefs_ = std::move(prefs); }
 
     World& GetWorld() { return *world_; }
     SceneManager& Scenes() { return *scenes_; }
@@ -121,6 +129,7 @@ private:
     Engine* previous_ = nullptr;
     FrameTime time_;
     std::unique_ptr<UtcClock> clock_;
+    Preferences prefs_ = Preferences::InMemory();
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;

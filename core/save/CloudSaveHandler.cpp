@@ -1,0 +1,69 @@
+#include "core/save/CloudSaveHandler.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/cloud/LocalCloudStore.h"
+
+namespace Zorvik::SaveHandlers {
+
+using Platform::Log;
+
+Platform::CloudKeyValueStore& CloudSaveHandler::Store() {
+    return Platform::Engine::Current().Service<Platform::CloudStoreService>().Store();
+}
+
+Platform::Routine CloudSaveHandler::Initialize() {
+    Log::Info("Save handler: the platform's cloud key/value store");
+    *finished_ = false;
+    std::weak_ptr<bool> finished = finished_;
+    Store().Synchronize([finished](const Platform::CloudSyncResult& result) {
+        Log::Info(std::string("Load cloud result: ") + (result.success ? "True" : "False"));
+        if (auto f = finished.lock()) *f = true;
+    });
+    const double deadline = Platform::Engine::Current().Time().unscaledTime + kFirstSyncLimit;
+    auto flag = finished_;
+    co_await Platform::Wait::Until([flag, deadline] {
+        return *flag || Platform::Engine::Current().Time().unscaledTime + 1e-7 >= deadline;
+    });
+    if (!*flag) Log::Warning("Cloud synchronisation gave no answer in time; using the device copy");
+}
+
+void CloudSaveHandler::Save(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+void CloudSaveHandler::Save(const std::string& key, int value) { Store().SetInt(key, value); }
+void CloudSaveHandler::Save(const std::string& key, float value) { Store().SetFloat(key, value); }
+void CloudSaveHandler::Save(const std::string& key, bool value) { Store().SetBool(key, value); }
+
+std::string CloudSaveHandler::Load(const std::string& key, const std::string& defaultValue) {
+    auto& s = Store();
+    return s.HasKey(key) ? s.GetString(key, defaultValue) : defaultValue;
+}
+int CloudSaveHandler::Load(const std::string& key, int defaultValue) {
+    auto& s = Store();
+    return s.HasKey(key) ? s.GetInt(key, defaultValue) : defaultValue;
+}
+float CloudSaveHandler::Load(const std::string& key, float defaultValue) {
+    auto& s = Store();
+    return s.HasKey(key) ? s.GetFloat(key, defaultValue) : defaultValue;
+}
+bool CloudSaveHandler::Load(const std::string& key, bool defaultValue) {
+    auto& s = Store();
+    return s.HasKey(key) ? s.GetBool(key, defaultValue) : defaultValue;
+}
+bool CloudSaveHandler::HasKey(const std::string& key) { return Store().HasKey(key); }
+
+void CloudSaveHandler::ManualSync() {
+    auto& s = Store();
+    auto user = s.ActiveUser();
+    if (!user || user->status != Platform::CloudAccountStatus::Available) return;
+    if (!syncCallback_) {
+        syncCallback_ = [](const Platform::CloudSyncResult& result) {
+            if (result.success)
+                Log::Info("Sync success");
+            else
+                Log::Warning("Sync failed: " + result.error);
+        };
+    }
+    s.Synchronize(syncCallback_);
+}
+
+}  // namespace Zorvik::SaveHandlers

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/save/ISaveHandler.h"
+#include "platform/cloud/CloudKeyValueStore.h"
+
+namespace Zorvik::SaveHandlers {
+
+// Saves into the platform's cloud key/value store (the engine's
+// CloudStoreService). Initialize waits for the first synchronisation, at most
+// kFirstSyncLimit seconds of unscaled time; either outcome lets start-up go on.
+class CloudSaveHandler final : public ISaveHandler {
+public:
+    static constexpr double kFirstSyncLimit = 10.0;
+
+    using ISaveHandler::Load;
+    using ISaveHandler::Save;
+
+    Platform::Routine Initialize() override;
+    void Save(const std::string& key, const std::string& value) override;
+    std::string Load(const std::string& key, const std::string& defaultValue) override;
+    void Save(const std::string& key, int value) override;
+    int Load(const std::string& key, int defaultValue) override;
+    void Save(const std::string& key, float value) override;
+    float Load(const std::string& key, float defaultValue) override;
+    void Save(const std::string& key, bool value) override;
+    bool Load(const std::string& key, bool defaultValue) override;
+    bool HasKey(const std::string& key) override;
+    void ManualSync() override;
+
+private:
+    static Platform::CloudKeyValueStore& Store();
+    // Shared with the store's callbacks, so a late answer finds it even after
+    // the handler is gone.
+    std::shared_ptr<bool> finished_ = std::make_shared<bool>(false);
+    Platform::CloudKeyValueStore::SyncCallback syncCallback_;
+};
+
+}  // namespace Zorvik::SaveHandlers

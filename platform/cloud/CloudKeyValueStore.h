@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Zorvik::Platform {
+
+enum class CloudAccountStatus { Available, NoAccount, Restricted, CouldNotDetermine, TemporarilyUnavailable };
+
+struct CloudUser {
+    std::string id;
+    CloudAccountStatus status = CloudAccountStatus::CouldNotDetermine;
+};
+
+struct CloudSyncResult {
+    bool success = false;
+    std::string error;
+};
+
+// A key/value store kept on the device and synchronised with the player's
+// cloud account. Getters and setters act on the device copy at once.
+// Synchronize answers once per request, on a later frame, on the main loop.
+class CloudKeyValueStore {
+public:
+    using SyncCallback = std::function<void(const CloudSyncResult&)>;
+
+    virtual ~CloudKeyValueStore() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    // A key holding another type reads as the default.
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
+    virtual bool GetBool(std::string_view key, bool defaultValue = false) const = 0;
+    virtual void SetString(std::string_view key, std::string value) = 0;
+    virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetBool(std::string_view key, bool value) = 0;
+
+    virtual void Synchronize(SyncCallback done) = 0;
+    // The signed-in user of the account, if any.
+    virtual std::optional<CloudUser> ActiveUser() const = 0;
+};
+
+}  // namespace Zorvik::Platform

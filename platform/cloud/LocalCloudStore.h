@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "platform/Engine.h"
+#include "platform/cloud/CloudKeyValueStore.h"
+
+namespace Zorvik::Platform {
+
+// What a test makes the next synchronisations do.
+struct CloudScript {
+    enum class Answer { Merge, Fail, Never };
+    Answer answer = Answer::Merge;
+    int delayFrames = 1;        // the answer comes this many frames later (at least 1)
+    double delaySeconds = 0;    // and not before this much unscaled time
+    bool accountUnavailable = false;
+};
+
+// The cloud store stand-in. The device copy is a JSON file in the player's
+// data folder, written atomically at the end of each frame in which it
+// changed; the account is a folder ("account.json" inside) that several
+// installs may share. A synchronisation merges the two per key, the later
+// write winning (the device on a tie), and writes both. Without paths both
+// live in memory. The account is available when its folder can be used.
+//
+// File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}}
+class LocalCloudStore final : public CloudKeyValueStore {
+public:
+    LocalCloudStore(Engine& engine, std::optional<std::filesystem::path> deviceFile,
+                    std::optional<std::filesystem::path> accountDir);
+    ~LocalCloudStore() override;
+
+    bool HasKey(std::string_view key) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0) const override;
+    bool GetBool(std::string_view key, bool defaultValue = false) const override;
+    void SetString(std::string_view key, std::string value) override;
+    void SetInt(std::string_view key, std::int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetBool(std::string_view key, bool value) override;
+
+    void Synchronize(SyncCallback done) override;
+    std::optional<CloudUser> ActiveUser() const override;
+
+    CloudScript& Script() { return script_; }
+    int SyncRequests() const { return syncRequests_; }
+    // Writes the device copy now if it changed.
+    void Flush();
+
+    using Value = std::variant<std::string, std::int32_t, float, bool>;
+    struct Entry {
+        Value value;
+        double written = 0;
+    };
+    using Map = std::map<std::string, Entry, std::less<>>;
+
+private:
+    void Put(std::string_view key, Value v);
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    bool AccountUsable() const;
+    void Answer(SyncCallback done);
+    std::optional<Map> ReadAccount();
+
+    Engine& engine_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::optional<std::filesystem::path> deviceFile_;
+    std::optional<std::filesystem::path> accountDir_;
+    Map device_;
+    Map memoryAccount_;
+    bool dirty_ = false;
+    int hook_;
+    int syncRequests_ = 0;
+    CloudScript script_;
+};
+
+// Holds the engine's cloud store; a local in-memory one until another is installed.
+class CloudStoreService final : public EngineService {
+public:
+    explicit CloudStoreService(Engine& engine);
+    CloudKeyValueStore& Store() { return *store_; }
+    // The local stand-in, when that is what is installed.
+    LocalCloudStore* Local() { return dynamic_cast<LocalCloudStore*>(store_.get()); }
+    void Install(std::unique_ptr<CloudKeyValueStore> store) { store_ = std::move(store); }
+
+private:
+    std::unique_ptr<CloudKeyValueStore> store_;
+};
+
+}  // namespace Zorvik::Platform

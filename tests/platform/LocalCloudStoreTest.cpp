@@ -1,0 +1,101 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/cloud/LocalCloudStore.h"
+#include "tests/support/EngineTest.h"
+
+namespace Zorvik::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalCloudStoreTest : public Testing::EngineTest {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("emberlane-cloud-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path account = dir / "account";
+    void SetUp() override { fs::remove_all(dir); }
+    void TearDown() override {
+        EngineTest::TearDown();
+        fs::remove_all(dir);
+    }
+    std::unique_ptr<LocalCloudStore> Install(const std::string& device) {
+        return std::make_unique<LocalCloudStore>(engine(), dir / device, account);
+    }
+    CloudSyncResult Sync(LocalCloudStore& s) {
+        CloudSyncResult got;
+        bool answered = false;
+        s.Synchronize([&](const CloudSyncResult& r) {
+            got = r;
+            answered = true;
+        });
+        EXPECT_FALSE(answered) << "never answers inside the call";
+        StepFrame();
+        EXPECT_TRUE(answered);
+        return got;
+    }
+};
+
+TEST_F(LocalCloudStoreTest, TwoInstallsShareOneAccountAndTheLaterWriteWins) {
+    auto a = Install("a.json");
+    auto b = Install("b.json");
+    a->SetInt("coins", 10);
+    a->SetString("name", "ada");
+    clock().Advance(5);
+    b->SetInt("coins", 99);  // later write
+    EXPECT_TRUE(Sync(*a).success);
+    EXPECT_TRUE(Sync(*b).success);
+    EXPECT_TRUE(Sync(*a).success);
+    EXPECT_EQ(a->GetInt("coins"), 99);
+    EXPECT_EQ(b->GetInt("coins"), 99);
+    EXPECT_EQ(b->GetString("name"), "ada");
+    EXPECT_TRUE(b->HasKey("name"));
+}
+
+TEST_F(LocalCloudStoreTest, DeviceCopyIsWrittenAtTheEndOfTheFrameAndReadBack) {
+    {
+        auto a = Install("a.json");
+        a->SetBool("flag", true);
+        a->SetFloat("f", 0.1f);
+        EXPECT_FALSE(fs::exists(dir / "a.json"));
+        StepFrame();
+        EXPECT_TRUE(fs::exists(dir / "a.json"));
+        EXPECT_FALSE(fs::exists(dir / "a.json.tmp"));
+    }
+    auto again = Install("a.json");
+    EXPECT_TRUE(again->GetBool("flag"));
+    EXPECT_EQ(again->GetFloat("f"), 0.1f);
+    EXPECT_EQ(again->GetInt("flag", 7), 7) << "another type reads as the default";
+}
+
+TEST_F(LocalCloudStoreTest, ScriptedAnswersAndDamagedFiles) {
+    auto a = Install("a.json");
+    a->Script().answer = CloudScript::Answer::Fail;
+    EXPECT_FALSE(Sync(*a).success);
+    a->Script().answer = CloudScript::Answer::Merge;
+    a->Script().accountUnavailable = true;
+    EXPECT_EQ(a->ActiveUser()->status, CloudAccountStatus::TemporarilyUnavailable);
+    EXPECT_FALSE(Sync(*a).success);
+    a->Script().accountUnavailable = false;
+    EXPECT_EQ(a->ActiveUser()->status, CloudAccountStatus::Available);
+
+    fs::create_directories(account);
+    std::ofstream(account / "account.json") << "{ not json";
+    a->SetInt("k", 1);
+    EXPECT_TRUE(Sync(*a).success) << "a damaged account reads as empty and is rewritten";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+    bool movedAside = false;
+    for (auto& e : fs::directory_iterator(account))
+        movedAside |= e.path().filename().string().starts_with("account.json.damaged-");
+    EXPECT_TRUE(movedAside);
+
+    // An account folder that is a plain file cannot be used.
+    auto blocked = std::make_unique<LocalCloudStore>(engine(), dir / "c.json", dir / "a.json");
+    StepFrame();
+    EXPECT_NE(blocked->ActiveUser()->status, CloudAccountStatus::Available);
+}
+
+}  // namespace
+}  // namespace Zorvik::Platform
