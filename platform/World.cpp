@@ -11,15 +11,12 @@ World::World(RoutineScheduler& routines, const FrameTime& time, Engine& engine)
 
 World::~World() {
     // Tear down from the roots so every moment runs while the world exists.
-    while (!objects_.empty()) {
-        GameObject* root = nullptr;
+    for (int round = 0; round < 64 && !objects_.empty(); ++round) {
+        std::vector<GameObject*> roots;
         for (auto& go : objects_)
-            if (!go->transform_.Parent()) {
-                root = go.get();
-                break;
-            }
-        if (!root) break;
-        DestroyNow(*root);
+            if (!go->transform_.Parent()) roots.push_back(go.get());
+        if (roots.empty()) break;
+        DestroyNow(roots);
     }
     objects_.clear();
 }
@@ -82,16 +79,10 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::DestroyScene(int sceneId) {
-    for (;;) {
-        GameObject* root = nullptr;
-        for (auto& go : objects_)
-            if (go->scene_ == sceneId && !go->transform_.Parent()) {
-                root = go.get();
-                break;
-            }
-        if (!root) return;
-        DestroyNow(*root);
-    }
+    std::vector<GameObject*> roots;
+    for (auto& go : objects_)
+        if (go->scene_ == sceneId && !go->transform_.Parent()) roots.push_back(go.get());
+    if (!roots.empty()) DestroyNow(roots);
 }
 
 void World::OnAttached(Component& c) {
@@ -219,10 +210,12 @@ void World::RunDestroyPhase() {
         componentDestroyQueue_.clear();
         for (auto& h : comps)
             if (auto* c = h.Get()) DestroyComponentNow(*c);
-        auto objs = std::move(destroyQueue_);
+        auto queued = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& h : objs)
-            if (auto* go = h.Get()) DestroyNow(*go);
+        std::vector<GameObject*> roots;
+        for (auto& h : queued)
+            if (auto* go = h.Get()) roots.push_back(go);
+        if (!roots.empty()) DestroyNow(roots);
     }
     if (updateListDirty_) {
         std::erase(updateList_, nullptr);
@@ -251,17 +244,25 @@ void World::DestroyComponentNow(Component& c) {
     }
 }
 
-void World::DestroyNow(GameObject& root) {
+void World::DestroyNow(const std::vector<GameObject*>& roots) {
+    // Every object of every tree, parents before children; a root that lies
+    // inside another root's tree is taken once.
     std::vector<GameObject*> tree;
-    std::vector<Transform*> stack{&root.transform_};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        tree.push_back(&t->gameObject());
-        auto& ch = t->Children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    for (GameObject* root : roots) {
+        if (root->freed_) continue;
+        MarkTreeDestroying(*root);
+        std::vector<Transform*> stack{&root->transform_};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            GameObject& go = t->gameObject();
+            if (go.freed_) continue;
+            go.freed_ = true;
+            tree.push_back(&go);
+            auto& ch = t->Children();
+            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+        }
     }
-    MarkTreeDestroying(root);
     // Objects of the tree are freed only below, so the pointers stay valid
     // while the moments run.
     for (GameObject* go : tree)
@@ -282,16 +283,16 @@ void World::DestroyNow(GameObject& root) {
             updateList_[c.slot_] = nullptr;
         }
     updateListDirty_ = true;
-    root.transform_.DetachFromParent();
-    // Children added to the tree by the moments above are destroyed too.
+    // Children added to the trees by the moments above are destroyed next round.
     for (GameObject* go : tree)
         for (Transform* ch : go->transform_.Children())
-            if (!ch->gameObject().destroying_) {
-                ch->gameObject().destroying_ = true;
+            if (!ch->gameObject().freed_) {
                 ch->parent_ = nullptr;
+                MarkTreeDestroying(ch->gameObject());
                 destroyQueue_.emplace_back(ch->gameObject());
             }
-    for (GameObject* go : tree) go->freed_ = true;
+    for (GameObject* root : roots)
+        if (Transform* p = root->transform_.Parent(); p && !p->gameObject().freed_) root->transform_.DetachFromParent();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->freed_; });
 }
 

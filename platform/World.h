@@ -94,7 +94,7 @@ private:
     void ReconcileObject(GameObject& go);
     void ReconcileTree(GameObject& go);
     void EndBuild();
-    void DestroyNow(GameObject& go);
+    void DestroyNow(const std::vector<GameObject*>& roots);
     void MarkTreeDestroying(GameObject& root);
     void DestroyComponentNow(Component& c);
     template <class Fn>

@@ -38,6 +38,8 @@ public:
     Vec2 PixelSize() const { return pixelSize_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     Vec2 WorldSize() const { return pixelSize_ / pixelsPerUnit_; }
+    // Normalised point placed at the drawing object's origin: (0,0) is the
+    // bottom-left corner, (1,1) the top-right; the centre by default.
     Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 p) { pivot_ = p; }
 
