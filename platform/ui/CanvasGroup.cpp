@@ -1,0 +1,35 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/GameObject.h"
+
+namespace Zorvik::Platform {
+namespace {
+
+template <class Fn>
+void ForEachGroup(const GameObject& object, Fn&& fn) {
+    for (const Transform* t = &object.transform(); t; t = t->Parent())
+        for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
+            if (g->Enabled()) fn(*g);
+}
+
+}  // namespace
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+    float a = 1;
+    ForEachGroup(object, [&](const CanvasGroup& g) { a *= g.Alpha(); });
+    return a;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    bool on = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { on = on && g.Interactable(); });
+    return on;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+    bool on = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { on = on && g.BlocksRaycasts(); });
+    return on;
+}
+
+}  // namespace Zorvik::Platform

@@ -1,0 +1,155 @@
+#include "platform/ui/UiDrawList.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TextLabel.h"
+#include "tests/platform/UiTest.h"
+
+namespace Zorvik::Platform {
+namespace {
+
+using Testing::UiTest;
+
+class UiDrawListTest : public UiTest {
+protected:
+    std::vector<std::string> Names(bool includeInvisible = false) {
+        std::vector<std::string> out;
+        for (auto& item : UiDrawList::Collect(world(), includeInvisible)) out.push_back(item.object->Name());
+        return out;
+    }
+    const UiDrawItem* Find(const std::string& name) {
+        items_ = UiDrawList::Collect(world());
+        for (auto& item : items_)
+            if (item.object->Name() == name) return &item;
+        return nullptr;
+    }
+
+private:
+    std::vector<UiDrawItem> items_;
+};
+
+using NameList = std::vector<std::string>;
+
+TEST_F(UiDrawListTest, CanvasOrderThenParentsBeforeChildrenThenSiblings) {
+    GameObject& front = engine().CreateObject("front canvas");  // made first, drawn last
+    auto& frontCanvas = front.AddComponent<Canvas>();
+    frontCanvas.SetSortingOrder(1);
+    ImageBox("f", {0, 0, 10, 10}, &front.transform());
+
+    GameObject& a = ImageBox("a", {0, 0, 100, 100});
+    ImageBox("a1", {0, 0, 10, 10}, &a.transform());
+    GameObject& b = ImageBox("b", {0, 0, 100, 100});
+    GameObject& nested = Box("nested", {0, 0, 10, 10}, &b.transform());
+    nested.AddComponent<Canvas>().SetSortingOrder(-1);
+    ImageBox("n", {0, 0, 10, 10}, &nested.transform());
+    ImageBox("a2", {0, 0, 10, 10}, &a.transform());
+
+    EXPECT_EQ(Names(), (NameList{"n", "a", "a1", "a2", "b", "f"}));
+    b.transform().SetAsFirstSibling();
+    EXPECT_EQ(Names(), (NameList{"n", "b", "a", "a1", "a2", "f"}));
+    frontCanvas.SetSortingOrder(-2);
+    EXPECT_EQ(Names(), (NameList{"f", "n", "b", "a", "a1", "a2"}));
+}
+
+TEST_F(UiDrawListTest, LeavesOutWhatIsNotShown) {
+    ImageBox("shown", {0, 0, 10, 10});
+    ImageBox("inactive", {0, 0, 10, 10}).SetActive(false);
+    ImageBox("disabled", {0, 0, 10, 10}).GetComponent<Image>()->SetEnabled(false);
+    ImageBox("clear", {0, 0, 10, 10}).GetComponent<Image>()->SetColor(Color::Clear());
+    ImageBox("faded", {0, 0, 10, 10}).AddComponent<CanvasGroup>().SetAlpha(0);
+    engine().CreateObject("no rect", &root()).AddComponent<Image>();
+    GameObject& hidden = engine().CreateObject("hidden canvas");
+    hidden.AddComponent<Canvas>().SetEnabled(false);
+    ImageBox("on hidden canvas", {0, 0, 10, 10}, &hidden.transform());
+
+    EXPECT_EQ(Names(), (NameList{"shown"}));
+    EXPECT_EQ(Names(true), (NameList{"shown", "clear", "faded"}));
+}
+
+TEST_F(UiDrawListTest, ColourGroupAlphaScaleAndRotationAreWorkedOut) {
+    canvas().SetScreenSize(540, 960);  // half scale
+    GameObject& panel = Box("panel", {100, 100, 400, 400});
+    panel.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    panel.transform().SetLocalScale({2, 2, 1});
+    panel.transform().SetLocalRotation(30);
+    GameObject& inner = Box("inner", {0, 0, 100, 100}, &panel.transform());
+    inner.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    inner.transform().SetLocalRotation(15);
+    auto& image = inner.AddComponent<Image>();
+    image.SetColor({1, 0.5f, 0, 0.8f});
+    image.SetTint({0.5f, 1, 1, 1});
+    GameObject& title = Box("title", {0, 0, 200, 50}, &panel.transform());
+    title.AddComponent<TextLabel>().SetText("Level 3");
+
+    const UiDrawItem* img = Find("inner");
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->image, &image);
+    EXPECT_EQ(img->text, nullptr);
+    EXPECT_EQ(img->color, (Color{0.5f, 0.5f, 0, 0.2f}));
+    EXPECT_FLOAT_EQ(img->rotation, 45);
+    EXPECT_FLOAT_EQ(img->pixelsPerUnit, 1);
+    // Canvas (100, 100, 200, 200) after the panel's scale about its corner; the screen is at half scale.
+    EXPECT_EQ(img->screenRect, (UiRect{50, 810, 100, 100}));
+    EXPECT_EQ(img->pivot, (Vec2{50, 910}));
+    EXPECT_EQ(img->geometry.visible, img->screenRect);
+    EXPECT_TRUE(img->raycastable);
+
+    const UiDrawItem* txt = Find("title");
+    ASSERT_NE(txt, nullptr);
+    ASSERT_NE(txt->text, nullptr);
+    EXPECT_EQ(txt->text->Runs().front().text, "Level 3");
+    EXPECT_FLOAT_EQ(txt->color.a, 0.5f);
+}
+
+TEST(UiImageGeometryTest, FillsAndAspect) {
+    const UiRect rect{100, 200, 400, 100};
+    struct Case {
+        const char* name;
+        Image::FillMethod method;
+        Image::FillOrigin origin;
+        float amount;
+        bool clockwise;
+        UiRect visible, uv;
+        float start, sweep;
+    };
+    using M = Image::FillMethod;
+    using O = Image::FillOrigin;
+    const std::vector<Case> cases{
+        {"whole", M::None, O::Left, 0.3f, true, rect, {0, 0, 1, 1}, 0, 0},
+        {"from the left", M::Horizontal, O::Left, 0.25f, true, {100, 200, 100, 100}, {0, 0, 0.25f, 1}, 0, 0},
+        {"from the right", M::Horizontal, O::Right, 0.25f, true, {400, 200, 100, 100}, {0.75f, 0, 0.25f, 1}, 0, 0},
+        {"from the bottom", M::Vertical, O::Bottom, 0.5f, true, {100, 250, 400, 50}, {0, 0.5f, 1, 0.5f}, 0, 0},
+        {"from the top", M::Vertical, O::Top, 0.5f, true, {100, 200, 400, 50}, {0, 0, 1, 0.5f}, 0, 0},
+        {"empty", M::Horizontal, O::Left, 0, true, {100, 200, 0, 100}, {0, 0, 0, 1}, 0, 0},
+        {"radial from the top, clockwise", M::Radial360, O::Top, 0.25f, true, rect, {0, 0, 1, 1}, 270, 90},
+        {"radial from the left, counter-clockwise", M::Radial360, O::Left, 0.5f, false, rect, {0, 0, 1, 1}, 180, -180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image;
+        image.SetFillMethod(c.method);
+        image.SetFillOrigin(c.origin);
+        image.SetFillAmount(c.amount);
+        image.SetFillClockwise(c.clockwise);
+        const auto g = image.ComputeGeometry(rect);
+        EXPECT_EQ(g.rect, rect);
+        EXPECT_EQ(g.visible, c.visible);
+        EXPECT_EQ(g.uv, c.uv);
+        EXPECT_EQ(g.radial, c.method == M::Radial360);
+        EXPECT_FLOAT_EQ(g.startDegrees, c.start);
+        EXPECT_FLOAT_EQ(g.sweepDegrees, c.sweep);
+    }
+
+    Image image;
+    image.SetPreserveAspect(true);
+    EXPECT_EQ(image.ComputeGeometry(rect).rect, rect) << "no sprite, no aspect to keep";
+    image.SetSprite(Sprite::Shape("wide", SpriteSource::Shape::Rect, {64, 32}));
+    EXPECT_EQ(image.ComputeGeometry(rect).rect, (UiRect{200, 200, 200, 100}));
+    image.SetSprite(Sprite::Shape("tall", SpriteSource::Shape::Rect, {10, 1000}));
+    EXPECT_EQ(image.ComputeGeometry(rect).rect, (UiRect{299.5f, 200, 1, 100}));
+}
+
+}  // namespace
+}  // namespace Zorvik::Platform
