@@ -1,0 +1,7 @@
+#include "platform/assets/DataAsset.h"
+
+namespace Zorvik::Platform {
+
+void DataAsset::Read(const AssetReader&) {}
+
+}  // namespace Zorvik::Platform
