@@ -88,24 +88,16 @@ bool RoutineScheduler::Ready(const RoutineTask& t, bool endOfFrame) const {
     return false;
 }
 
-void RoutineScheduler::StepFrame() {
-    ++stepping_;
-    const std::size_t n = tasks_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto t = tasks_[i];
-        if (t->finished_ || t->running_ || !Ready(*t, false)) continue;
-        Resume(t);
-    }
-    --stepping_;
-    Sweep();
-}
+void RoutineScheduler::StepFrame() { Step(false); }
 
-void RoutineScheduler::StepEndOfFrame() {
+void RoutineScheduler::StepEndOfFrame() { Step(true); }
+
+void RoutineScheduler::Step(bool endOfFrame) {
     ++stepping_;
-    const std::size_t n = tasks_.size();
+    const std::size_t n = tasks_.size();  // routines started meanwhile wait for the next pass
     for (std::size_t i = 0; i < n; ++i) {
         auto t = tasks_[i];
-        if (t->finished_ || t->running_ || !Ready(*t, true)) continue;
+        if (t->finished_ || t->running_ || !Ready(*t, endOfFrame)) continue;
         Resume(t);
     }
     --stepping_;

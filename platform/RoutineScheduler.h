@@ -62,6 +62,7 @@ private:
     void Resume(const std::shared_ptr<RoutineTask>& task);
     void Kill(RoutineTask& task);
     bool Ready(const RoutineTask& task, bool endOfFrame) const;
+    void Step(bool endOfFrame);
     void Sweep();
 
     const FrameTime& time_;
