@@ -157,7 +157,9 @@ void Preferences::Load() {
         const auto values = doc.find("values");
         if (values == doc.end() || !values->is_object()) return MoveAside("\"values\" is not an object");
 
-        for (const auto& [key, entry] : values->items()) {
+        for (const auto& item : values->items()) {
+            const std::string& key = item.key();
+            const Json& entry = item.value();
             const auto skip = [&](std::string_view why) {
                 Log::Warning("Preferences: skipped entry \"" + key + "\" in " + Quoted(file) + ": " + std::string(why));
             };

@@ -1,7 +1,7 @@
 # Shared by scripts/play and scripts/test. Source it; do not run it.
 
 EMBERLANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-EMBERLANE_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+EMBERLANE_PACKAGES=(cmake ninja-build clang pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-dejavu-core fonts-noto-color-emoji)
 

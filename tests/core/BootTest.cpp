@@ -229,6 +229,8 @@ TEST_F(BootTest, DailyRewardSlotBecomesTheCalendarHandler) {
 
 TEST_F(BootTest, FromBootSceneToBuildIndexOneWithTheLogInOrder) {
     CoreInstaller::Install(engine());
+    auto content = MakeContent();
+    UseContent(content);
     engine().Scenes().Register("GamePlayScene", 1, [](Engine&) {});
     RunToScene1();
     ASSERT_EQ(engine().Scenes().ActiveScene().name, "GamePlayScene");
