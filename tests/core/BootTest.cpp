@@ -82,6 +82,7 @@ protected:
 
 const char* kCatalog = R"({"entries": {
     "config": {"kind": "data", "file": "config.json", "type": "ZKitConfig"},
+    "zkit_config": {"kind": "data", "file": "config.json", "type": "ZKitConfig"},
     "data.a": {"kind": "data", "file": "a.json", "type": "CountingData", "labels": ["preload"]},
     "data.b": {"kind": "data", "file": "b.json", "type": "CountingData", "labels": ["preload"]},
     "data.c": {"kind": "data", "file": "c.json", "type": "CountingData", "labels": ["preload"]},
@@ -241,7 +242,7 @@ TEST_F(BootTest, FromBootSceneToBuildIndexOneWithTheLogInOrder) {
         if (at < expected.size() && line.text == expected[at]) ++at;
     EXPECT_EQ(at, expected.size());
     EXPECT_TRUE(ZKit::FinishLoad());
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    for (auto& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     EXPECT_EQ(Boot::Instance(), nullptr) << "the boot scene is gone";
 }
 
