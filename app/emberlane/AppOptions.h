@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Zorvik::Emberlane {
+
+// What the command line asked for.
+struct AppOptions {
+    static constexpr int kHeadlessWidth = 540;
+    static constexpr int kHeadlessHeight = 960;
+    static constexpr double kHeadlessStep = 1.0 / 60.0;
+
+    bool help = false;
+    bool headless = false;
+    long frames = 0;     // 0: not given
+    double seconds = 0;  // 0: not given
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> cloudDir;
+
+    // Frames of a headless run: --frames, else --seconds at the fixed step,
+    // the smaller when both are given; one second without either.
+    long HeadlessFrames() const;
+};
+
+// Flags take their value as the next argument or after '=' (--frames=3).
+// nullopt, with `error` saying why, for an unknown flag or a bad value.
+std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args, std::string& error);
+std::string AppUsage();
+
+}  // namespace Zorvik::Emberlane

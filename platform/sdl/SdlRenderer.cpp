@@ -1,0 +1,75 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/2d/Camera2D.h"
+#include "platform/2d/CameraRegistry.h"
+#include "platform/Engine.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LogicalScreen.h"
+#include "platform/sdl/SpriteDrawer.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextDrawer.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TextureDraw.h"
+#include "platform/sdl/UiImageDrawer.h"
+
+namespace Zorvik::Platform {
+
+struct SdlRenderer::Parts {
+    Parts(SDL_Renderer* r, FontFiles files)
+        : target(r), fonts(std::move(files)), cache(r), sprites(cache, fonts), spriteDrawer(r, sprites), images(r, sprites), texts(r, fonts, cache, sprites) {}
+
+    SDL_Renderer* target;
+    FontLibrary fonts;
+    TextureCache cache;
+    SpriteTextures sprites;
+    SpriteDrawer spriteDrawer;
+    UiImageDrawer images;
+    TextDrawer texts;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target, FontFiles fonts) : parts_(std::make_unique<Parts>(target, std::move(fonts))) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::Draw(Engine& engine, PixelRect view) {
+    Parts& p = *parts_;
+    SDL_Renderer* r = p.target;
+    stats_ = {};
+    if (view.width <= 0 || view.height <= 0) return;
+    if (!LogicalScreen::Matches(engine, view.width, view.height)) LogicalScreen::Apply(engine, view.width, view.height);
+    auto* loader = engine.FindService<AssetLoader>();
+    p.sprites.SetContentDirectory(loader ? loader->ContentDirectory() : AssetLoader::DefaultContentDirectory());
+
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const SDL_Rect viewport{view.x, view.y, view.width, view.height};
+    SDL_RenderSetViewport(r, &viewport);
+
+    Camera2D* camera = engine.Service<CameraRegistry>().Main();
+    const SDL_Color bg = ToSdl(camera ? camera->BackgroundColor() : Color::Black());
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(r, nullptr);
+
+    const Vec2 screen{static_cast<float>(view.width), static_cast<float>(view.height)};
+    if (camera) stats_.sprites = p.spriteDrawer.Draw(engine, *camera, screen);
+
+    for (const UiDrawItem& item : UiDrawList::Collect(engine.GetWorld())) {
+        if (item.text)
+            p.texts.Draw(item);
+        else if (item.image)
+            p.images.Draw(item);
+        else
+            continue;
+        ++stats_.graphics;
+    }
+
+    SDL_RenderSetViewport(r, nullptr);
+    p.cache.EndFrame();
+    p.texts.EndFrame();
+    stats_.textures = p.cache.Size();
+}
+
+}  // namespace Zorvik::Platform

@@ -1,0 +1,128 @@
+#include "platform/sdl/TextDrawer.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/sdl/TextureDraw.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Zorvik::Platform {
+namespace {
+
+std::size_t CodePoints(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Metrics from the font, or stand-ins that keep the layout plausible without it.
+TextLayout::Metrics MetricsFor(TTF_Font* font, int pixelSize) {
+    TextLayout::Metrics m;
+    const float em = static_cast<float>(pixelSize);
+    m.em = em;
+    if (!font) {
+        m.lineSkip = m.lineHeight = 1.17f * em;
+        m.ascent = 0.93f * em;
+        m.capHeight = 0.73f * em;
+        m.measure = [em](std::string_view s) { return 0.55f * em * static_cast<float>(CodePoints(s)); };
+        return m;
+    }
+    m.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+    m.lineHeight = static_cast<float>(TTF_FontHeight(font));
+    m.ascent = static_cast<float>(TTF_FontAscent(font));
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    m.capHeight = TTF_GlyphMetrics32(font, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0 ? static_cast<float>(maxY)
+                                                                                           : 0.73f * em;
+    m.measure = [font](std::string_view s) {
+        int w = 0, h = 0;
+        const std::string text(s);
+        return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.f;
+    };
+    return m;
+}
+
+}  // namespace
+
+const TextBlock& TextDrawer::LayoutFor(const UiDrawItem& item, int pixelSize) {
+    const TextLabel& label = *item.text;
+    std::string key = std::to_string(pixelSize) + (label.Bold() ? "b|" : "r|") +
+                      std::to_string(std::lround(item.screenRect.width)) + "x" +
+                      std::to_string(std::lround(item.screenRect.height)) + "|" +
+                      std::to_string(static_cast<int>(label.GetAlignment().horizontal)) +
+                      std::to_string(static_cast<int>(label.GetAlignment().vertical)) + "|";
+    for (const TextRun& run : label.Runs()) {
+        if (run.kind == TextRun::Kind::Text)
+            key += "t" + std::to_string(run.text.size()) + ":" + run.text;
+        else
+            key += "s" + std::to_string(reinterpret_cast<std::uintptr_t>(run.sprite.get())) +
+                   (run.sprite ? std::to_string(run.sprite->PixelSize().x / run.sprite->PixelSize().y) : "") + ";";
+    }
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        TTF_Font* const font = fonts_.Text(pixelSize, label.Bold());
+        const std::vector<TextRun> runs = emoji_.Apply(label.Runs(), font);
+        const auto metrics = MetricsFor(font, pixelSize);
+        const Vec2 size{item.screenRect.width, item.screenRect.height};
+        it = layouts_.emplace(key, CachedLayout{TextLayout::Layout(runs, metrics, size, label.GetAlignment()), 0}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.block;
+}
+
+void TextDrawer::Draw(const UiDrawItem& item) {
+    const TextLabel& label = *item.text;
+    const int pixelSize = static_cast<int>(std::lround(label.FontSize() * item.pixelsPerUnit));
+    if (pixelSize < 1 || label.Runs().empty()) return;
+    const TextBlock& block = LayoutFor(item, pixelSize);
+    const ScreenTurn turn{-item.rotation, item.pivot};
+    const Vec2 origin{item.screenRect.x, item.screenRect.y};
+    auto place = [&](float x, float y) {
+        Vec2 p = origin + Vec2{x, y};
+        if (!turn.Any()) p = {std::round(p.x), std::round(p.y)};
+        return p;
+    };
+
+    for (const TextPiece& piece : block.pieces) {
+        if (piece.sprite) {
+            const Color c = Multiply(piece.sprite->Source().color, Color{1, 1, 1, item.color.a});
+            if (const CachedTexture* t = sprites_.For(*piece.sprite, {piece.width, piece.height})) {
+                const Vec2 p = origin + Vec2{piece.x, piece.y};
+                const SDL_FRect content{p.x, p.y, piece.width, piece.height};
+                const int cw = t->ContentWidth(), ch = t->ContentHeight();
+                const float padX = static_cast<float>(t->pad) * content.w / static_cast<float>(cw);
+                const float padY = static_cast<float>(t->pad) * content.h / static_cast<float>(ch);
+                const SDL_FRect dst{content.x - padX, content.y - padY, content.w + 2 * padX, content.h + 2 * padY};
+                DrawTexture(renderer_, *t, nullptr, dst, c, turn);
+            }
+            continue;
+        }
+        const std::string key = "text|" + std::to_string(pixelSize) + (label.Bold() ? "b|" : "r|") + piece.text;
+        const CachedTexture* t = cache_.Find(key);
+        if (!t) {
+            if (TTF_Font* font = fonts_.Text(pixelSize, label.Bold())) {
+                SurfacePtr surface(TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
+                if (surface) t = cache_.Add(key, ToPixelImage(surface.get()), 0);
+            }
+        }
+        const Vec2 p = place(piece.x, piece.y);
+        if (t) {
+            DrawTexture(renderer_, *t, nullptr, SDL_FRect{p.x, p.y, static_cast<float>(t->width), static_cast<float>(t->height)},
+                        item.color, turn);
+        } else if (const CachedTexture* white = sprites_.White()) {
+            Color faint = item.color;
+            faint.a *= 0.35f;
+            const float barHeight = 0.5f * static_cast<float>(pixelSize);
+            DrawTexture(renderer_, *white, nullptr,
+                        SDL_FRect{p.x, p.y + (piece.height - barHeight) * 0.5f, piece.width, barHeight}, faint, turn);
+        }
+    }
+}
+
+void TextDrawer::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 == 0)
+        std::erase_if(layouts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > TextureCache::kKeepFrames; });
+}
+
+}  // namespace Zorvik::Platform

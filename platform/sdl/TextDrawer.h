@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/EmojiFallback.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextLayout.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace Zorvik::Platform {
+
+// Draws one text label of the draw list: laid out in its rectangle at its
+// pixel font size (bold or regular), tinted by its colour; inline sprites
+// keep their own colours and take only the label's alpha. Upright text is
+// placed on whole pixels so it stays sharp. Without the font, each stretch
+// of text shows as a faint bar. Emoji in the text are drawn from the colour
+// emoji font, like inline sprites. Layouts and line textures are kept while
+// the same text is drawn.
+class TextDrawer {
+public:
+    TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts, TextureCache& cache, SpriteTextures& sprites)
+        : renderer_(renderer), fonts_(fonts), cache_(cache), sprites_(sprites), emoji_(fonts) {}
+
+    void Draw(const UiDrawItem& item);
+    void EndFrame();
+
+private:
+    const TextBlock& LayoutFor(const UiDrawItem& item, int pixelSize);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    TextureCache& cache_;
+    SpriteTextures& sprites_;
+    EmojiFallback emoji_;
+    struct CachedLayout {
+        TextBlock block;
+        long lastUsed = 0;
+    };
+    std::unordered_map<std::string, CachedLayout> layouts_;
+    long frame_ = 0;
+};
+
+}  // namespace Zorvik::Platform

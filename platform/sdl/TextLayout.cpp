@@ -1,0 +1,132 @@
+#include "platform/sdl/TextLayout.h"
+
+#include <algorithm>
+
+namespace Zorvik::Platform {
+namespace {
+
+struct Token {
+    enum class Kind { Word, Space, Break, Sprite };
+    Kind kind;
+    std::string text;
+    std::shared_ptr<Sprite> sprite;
+    float width = 0;
+};
+
+std::vector<Token> Tokenize(const std::vector<TextRun>& runs, const TextLayout::Metrics& m) {
+    std::vector<Token> out;
+    for (const TextRun& run : runs) {
+        if (run.kind == TextRun::Kind::Sprite) {
+            if (!run.sprite) continue;
+            const Vec2 px = run.sprite->PixelSize();
+            const float aspect = px.x > 0 && px.y > 0 ? px.x / px.y : 1.f;
+            out.push_back({Token::Kind::Sprite, {}, run.sprite, m.em * aspect});
+            continue;
+        }
+        const std::string& s = run.text;
+        std::size_t i = 0;
+        while (i < s.size()) {
+            if (s[i] == '\n') {
+                out.push_back({Token::Kind::Break, {}, nullptr, 0});
+                ++i;
+                continue;
+            }
+            const bool space = s[i] == ' ';
+            std::size_t j = i;
+            while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
+            Token t{space ? Token::Kind::Space : Token::Kind::Word, s.substr(i, j - i), nullptr, 0};
+            t.width = m.measure(t.text);
+            out.push_back(std::move(t));
+            i = j;
+        }
+    }
+    return out;
+}
+
+using Line = std::vector<Token>;
+
+std::vector<Line> BreakLines(std::vector<Token> tokens, float maxWidth) {
+    std::vector<Line> lines(1);
+    float width = 0;     // of the line's tokens so far, trailing spaces included
+    bool hasInk = false;  // the line holds a word or a sprite
+    for (Token& t : tokens) {
+        if (t.kind == Token::Kind::Break) {
+            lines.emplace_back();
+            width = 0;
+            hasInk = false;
+            continue;
+        }
+        if (t.kind == Token::Kind::Space) {
+            if (hasInk) {
+                width += t.width;
+                lines.back().push_back(std::move(t));
+            }
+            continue;
+        }
+        if (hasInk && maxWidth > 0 && width + t.width > maxWidth) {
+            while (!lines.back().empty() && lines.back().back().kind == Token::Kind::Space) lines.back().pop_back();
+            lines.emplace_back();
+            width = 0;
+        }
+        width += t.width;
+        hasInk = true;
+        lines.back().push_back(std::move(t));
+    }
+    for (Line& line : lines)
+        while (!line.empty() && line.back().kind == Token::Kind::Space) line.pop_back();
+    return lines;
+}
+
+}  // namespace
+
+TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, const Metrics& m, Vec2 rectSize, Alignment alignment) {
+    TextBlock block;
+    const std::vector<Line> lines = BreakLines(Tokenize(runs, m), rectSize.x);
+    block.lines = static_cast<int>(lines.size());
+    block.height = m.lineSkip * static_cast<float>(lines.size());
+    const float top = (rectSize.y - block.height) * alignment.VerticalFactor();
+
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const float lineTop = top + m.lineSkip * static_cast<float>(li);
+        std::vector<TextPiece> pieces;
+        float x = 0;
+        std::string pending;
+        auto flushText = [&] {
+            if (pending.empty()) return;
+            TextPiece p;
+            p.width = m.measure(pending);
+            p.text = std::move(pending);
+            p.x = x;
+            p.y = lineTop;
+            p.height = m.lineHeight;
+            x += p.width;
+            pieces.push_back(std::move(p));
+            pending.clear();
+        };
+        for (const Token& t : lines[li]) {
+            if (t.kind != Token::Kind::Sprite) {
+                pending += t.text;
+                continue;
+            }
+            flushText();
+            TextPiece p;
+            p.sprite = t.sprite;
+            p.x = x;
+            p.width = t.width;
+            p.height = m.em;
+            p.y = lineTop + m.ascent - m.capHeight * 0.5f - m.em * 0.5f;
+            x += p.width;
+            pieces.push_back(std::move(p));
+        }
+        flushText();
+        block.width = std::max(block.width, x);
+        const float shift = (rectSize.x - x) * alignment.HorizontalFactor();
+        for (TextPiece& p : pieces) {
+            p.x += shift;
+            block.pieces.push_back(std::move(p));
+        }
+    }
+    return block;
+}
+
+}  // namespace Zorvik::Platform

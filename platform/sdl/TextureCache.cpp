@@ -1,0 +1,37 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Zorvik::Platform {
+
+const CachedTexture* TextureCache::Find(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return &it->second.info;
+}
+
+const CachedTexture* TextureCache::Add(const std::string& key, const PixelImage& image, int pad) {
+    TexturePtr texture = MakeTexture(renderer_, image);
+    if (!texture) return nullptr;
+    Entry& e = entries_[key];
+    e.info = {texture.get(), image.width, image.height, pad};
+    e.owner = std::move(texture);
+    e.lastUsed = frame_;
+    return &e.info;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 == 0)
+        std::erase_if(entries_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    if (entries_.size() <= kMaxEntries) return;
+    std::vector<std::pair<long, std::string>> byAge;
+    byAge.reserve(entries_.size());
+    for (auto& [key, e] : entries_) byAge.emplace_back(e.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (std::size_t i = 0; i < byAge.size() - kMaxEntries; ++i) entries_.erase(byAge[i].second);
+}
+
+}  // namespace Zorvik::Platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextureDraw.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace Zorvik::Platform {
+
+// Draws one UI image of the draw list: its sprite (or a plain rectangle of
+// its colour) over the picture rectangle, cut to the linear fill or drawn as
+// a pie slice for radial fills, tinted, turned about the element's pivot.
+class UiImageDrawer {
+public:
+    UiImageDrawer(SDL_Renderer* renderer, SpriteTextures& textures) : renderer_(renderer), textures_(textures) {}
+
+    void Draw(const UiDrawItem& item);
+
+private:
+    void DrawRadial(const CachedTexture& texture, const Image::Geometry& g, Color color, const ScreenTurn& turn);
+
+    SDL_Renderer* renderer_;
+    SpriteTextures& textures_;
+};
+
+}  // namespace Zorvik::Platform
