@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/emberlane/SceneInstallers.h"
+#include "app/emberlane/GameComposition.h"
+#include "core/sdk/GameInitializer.h"
+#include "platform/cloud/LocalCloudStore.h"
 #include "platform/DataDirectory.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -23,8 +25,11 @@ using namespace Zorvik::Platform;
 void EmberlaneApp::SetUpEngine(Engine& engine) const {
     const auto dataDir = DataDirectory::Resolve(options_.dataDir);
     engine.SetPreferences(Preferences::AtPath(dataDir / DataDirectory::kPreferencesFileName));
-    engine.SetMultiTouchEnabled(false);
-    SceneInstallers::InstallAll(engine);
+    // The cloud account is a folder beside the device copy unless --cloud-dir names one.
+    engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(
+        engine, dataDir / "cloud-device.json", options_.cloudDir.value_or(dataDir / "cloud-account")));
+    GameComposition::Install(engine);
+    GameInitializer::Initialize();
 }
 
 bool EmberlaneApp::SaveScreenshot(Engine& engine, int width, int height) const {

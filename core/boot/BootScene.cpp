@@ -62,15 +62,18 @@ void BootScene::Build(Engine& e, const DriverFactory& makeDriver) {
     AddImage(background, nullptr, kNight);
 
     auto& glow = UiObject(e, "Glow", root);
-    RectTransform::Ensure(glow).Place({0.5f, 0.62f}, {1300, 1300});
-    AddImage(glow, Sprite::Shape("glow", SpriteSource::Shape::Circle, {256, 256}), Color(1.f, 0.55f, 0.2f, 0.18f));
+    RectTransform::Ensure(glow).Place({0.5f, 0.58f}, {860, 860});
+    AddImage(glow, Sprite::Shape("glow", SpriteSource::Shape::Circle, {256, 256}), Color(1.f, 0.55f, 0.2f, 0.12f));
+    auto& core = UiObject(e, "GlowCore", root);
+    RectTransform::Ensure(core).Place({0.5f, 0.58f}, {560, 560});
+    AddImage(core, Sprite::Shape("glow.core", SpriteSource::Shape::Circle, {256, 256}), Color(1.f, 0.6f, 0.25f, 0.12f));
 
     auto& hero = UiObject(e, "Hero", root);
-    RectTransform::Ensure(hero).Place({0.5f, 0.62f}, {420, 420});
+    RectTransform::Ensure(hero).Place({0.5f, 0.6f}, {400, 400});
     AddImage(hero, Sprite::Glyph("boot.hero", "\xF0\x9F\x8D\xA2", {256, 256}));  // skewer
 
     auto& meals = UiObject(e, "Meals", root);
-    RectTransform::Ensure(meals).Place({0.5f, 0.47f}, {600, 160});
+    RectTransform::Ensure(meals).Place({0.5f, 0.4f}, {600, 160});
     const char* glyphs[] = {"\xF0\x9F\x8D\x94", "\xF0\x9F\x8D\x95", "\xF0\x9F\x8C\xAD"};  // burger, pizza, hot dog
     for (int i = 0; i < 3; ++i) {
         auto& meal = UiObject(e, "Meal", meals.transform());
@@ -79,7 +82,7 @@ void BootScene::Build(Engine& e, const DriverFactory& makeDriver) {
     }
 
     auto& title = UiObject(e, "Title", root);
-    RectTransform::Ensure(title).Place({0.5f, 0.83f}, {1000, 180});
+    RectTransform::Ensure(title).Place({0.5f, 0.855f}, {1000, 180});
     AddText(title, "Emberlane", 150, Color::White(), true);
 
     auto& subtitle = UiObject(e, "Subtitle", root);
