@@ -80,6 +80,8 @@ int EmberlaneApp::Run() {
         for (long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step(AppOptions::kHeadlessStep);
     }
 
+    Log::Info("Stopped after " + std::to_string(engine.Time().frameCount) + " frames in scene \"" +
+              engine.Scenes().ActiveScene().name + "\"");
     int code = 0;
     if (options_.screenshot && !SaveScreenshot(engine, width, height)) code = 1;
     engine.Quit();
