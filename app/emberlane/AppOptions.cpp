@@ -90,6 +90,14 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
         } else if (flag == "--cloud-dir") {
             if (!value(v)) return std::nullopt;
             o.cloudDir = std::filesystem::path(v);
+        } else if (flag == "--ads") {
+            if (!value(v)) return std::nullopt;
+            auto mode = Platform::ParseAdsMode(v);
+            if (!mode) {
+                error = "--ads wants fill, nofill or offline, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.ads = *mode;
         } else {
             error = "unknown argument \"" + std::string(args[i]) + "\"";
             return std::nullopt;
@@ -111,6 +119,7 @@ std::string AppUsage() {
            "  --data-dir DIR      the player's data folder (preferences, saves)\n"
            "                      default: $XDG_DATA_HOME/emberlane or ~/.local/share/emberlane\n"
            "  --cloud-dir DIR     the folder standing in for the cloud store\n"
+           "  --ads MODE          the advert stand-in: fill (default), nofill or offline\n"
            "  --help              show this text\n"
            "\n"
            "Exit codes: 0 done, 1 could not start (no display: try --headless) or save the\n"

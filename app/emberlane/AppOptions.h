@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ads/AdsMode.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -21,6 +23,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> cloudDir;
+    Platform::AdsMode ads = Platform::AdsMode::Fill;
 
     // Frames of a headless run: --frames, else --seconds at the fixed step,
     // the smaller when both are given; one second without either.

@@ -10,6 +10,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/ads/DesktopAds.h"
+#include "platform/analytics/DesktopAnalytics.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -28,6 +30,8 @@ void EmberlaneApp::SetUpEngine(Engine& engine) const {
     // The cloud account is a folder beside the device copy unless --cloud-dir names one.
     engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(
         engine, dataDir / "cloud-device.json", options_.cloudDir.value_or(dataDir / "cloud-account")));
+    DesktopAds::Install(engine, options_.ads);
+    DesktopAnalytics::Install(engine, dataDir);
     GameComposition::Install(engine);
     GameInitializer::Initialize();
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace Zorvik::Platform {
+
+// Why an advert request failed, as the mediation client describes it.
+struct AdError {
+    std::string description;
+};
+
+}  // namespace Zorvik::Platform

@@ -1,0 +1,11 @@
+#include "services/ads/AdsRuntime.h"
+
+#include "services/ads/AdsService.h"
+
+namespace Zorvik::Utilities::Ads {
+
+AdsRuntime::~AdsRuntime() {
+    if (startHook) engine_.RemoveHook(startHook);
+}
+
+}  // namespace Zorvik::Utilities::Ads

@@ -1,0 +1,108 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/CoreInstaller.h"
+#include "platform/2d/Camera2D.h"
+#include "platform/ads/DesktopAds.h"
+#include "platform/sdl/LogicalScreen.h"
+#include "platform/sdl/SdlContext.h"
+#include "platform/sdl/SdlOffscreen.h"
+#include "platform/ui/Canvas.h"
+#include "services/ServicesInstaller.h"
+#include "services/ads/AdsService.h"
+#include "services/notify/NotifyPopupManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace Zorvik {
+namespace {
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// Draws the engine's frame through the software renderer, saves it under
+// screens/ in the build folder and hands the pixels back.
+class ScreensTest : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        sdl_ = SdlContext::Open(SdlContext::Video::Headless, error);
+        ASSERT_TRUE(sdl_) << error;
+        LogicalScreen::Apply(engine(), kWidth, kHeight);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        sdl_.reset();
+    }
+    PixelImage Shot(const std::string& name) {
+        std::string error;
+        auto offscreen = SdlOffscreen::Create(kWidth, kHeight, error);
+        EXPECT_TRUE(offscreen) << error;
+        if (!offscreen) return {};
+        offscreen->Draw(engine());
+        fs::create_directories("screens");
+        EXPECT_TRUE(offscreen->SaveScreenshot("screens/" + name + ".png"));
+        return offscreen->Pixels();
+    }
+    // A scene with a plain backdrop and the notice popups.
+    void NoticeScene() {
+        ServicesInstaller::Install(engine());
+        engine().Scenes().Register("Shot", 0, [](Engine& e) {
+            e.CreateObject("Main Camera").AddComponent<Camera2D>().SetBackgroundColor(Color::Hex(0x2B1838));
+            e.CreateObject("Canvas").AddComponent<Canvas>();
+            e.Instantiate("NotifyPopupManager");
+        });
+        engine().Scenes().LoadScene(0);
+        StepFrames(30);
+    }
+    static bool Near(Color c, Color want, float tolerance = 0.08f) {
+        return std::abs(c.r - want.r) < tolerance && std::abs(c.g - want.g) < tolerance &&
+               std::abs(c.b - want.b) < tolerance;
+    }
+
+private:
+    std::unique_ptr<SdlContext> sdl_;
+};
+
+TEST_F(ScreensTest, BootScreenMidWay) {
+    CoreInstaller::Install(engine());
+    engine().Scenes().LoadScene(0);
+    StepFrames(3);
+    auto image = Shot("boot-screen");
+    const Color background = Color::Hex(0x2B1838);
+    EXPECT_TRUE(Near(image.ColorAt(10, 10), background));
+    EXPECT_TRUE(Near(image.ColorAt(100, 749), Color::Hex(0xFF8A1F), 0.12f)) << "the bar's fill";
+}
+
+TEST_F(ScreensTest, TwoButtonPopup) {
+    NoticeScene();
+    Utilities::NotifyPopup::NotifyPopupManager::ShowTwoButtonsPopup(
+        "Quit level?", "You will lose the heart you paid for this level.", "Stay", "Quit", {}, {});
+    StepFrames(2);
+    auto image = Shot("two-button-popup");
+    const Color panel = image.ColorAt(80, 520);
+    EXPECT_GT(panel.r, 0.9f);
+    EXPECT_GT(panel.g, 0.85f) << "the cream panel";
+    EXPECT_TRUE(Near(image.ColorAt(10, 10), Color::Hex(0x2B1838), 0.1f)) << "outside the panel";
+}
+
+TEST_F(ScreensTest, AdvertOverlay) {
+    DesktopAds::Install(engine(), AdsMode::Fill);
+    NoticeScene();
+    auto before = Shot("advert-before");
+    Utilities::Ads::AdsService::CanShowAds("reward_more_time");
+    StepFrames(60);
+    Utilities::Ads::AdsService::ShowAds("reward_more_time");
+    StepFrames(70);
+    auto image = Shot("advert-overlay");
+    int changed = 0;
+    for (int y = 0; y < kHeight; y += 16)
+        for (int x = 0; x < kWidth; x += 16) changed += image.At(x, y) != before.At(x, y);
+    EXPECT_GT(changed, (kWidth / 16) * (kHeight / 16) / 2) << "the overlay covers the screen";
+}
+
+}  // namespace
+}  // namespace Zorvik
