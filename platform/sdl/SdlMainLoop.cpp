@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/input/CursorState.h"
 #include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlWindow.h"
@@ -58,6 +59,8 @@ long SdlMainLoop::Run(const Limits& limits) {
         events.Pump(engine_);
         if (engine_.QuitRequested()) break;
         engine_.Step(dt);
+        const bool cursor = engine_.Service<CursorState>().SystemCursorVisible();
+        if (cursor != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)) SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
         window_.DrawAndPresent(engine_);
         ++frames;
         dt = std::min(pacer.WaitFor(frameTime()), kMaxStep);

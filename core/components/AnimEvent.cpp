@@ -1,0 +1,9 @@
+#include "core/components/AnimEvent.h"
+
+namespace Emberlane {
+
+void AnimEvent::OnDone() {
+    if (OnDoneEvent) OnDoneEvent();
+}
+
+}  // namespace Emberlane

@@ -1,0 +1,30 @@
+#include "core/components/AudioButton.h"
+
+#include "platform/Log.h"
+#include "platform/Transform.h"
+
+namespace Emberlane {
+
+using namespace Zorvik::Platform;
+
+void AudioButton::Awake() {
+    btn = Handle<Button>(GetComponent<Button>());
+    if (!btn) {
+        Log::Warning("AudioButton on '" + Name() + "' found no Button on its object");
+        return;
+    }
+    listener_ = btn->OnClick().AddListener([self = Handle<AudioButton>(this)] {
+        if (self) self->OnClick();
+    });
+}
+
+void AudioButton::OnDestroy() {
+    if (auto* b = btn.Get()) b->OnClick().RemoveListener(listener_);
+}
+
+void AudioButton::OnClick() {
+    if (!clip.PlayOnce(engine(), transform().Position()))
+        Log::Warning("AudioButton on '" + Name() + "' has no clip to play");
+}
+
+}  // namespace Emberlane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Emberlane {
+
+// Shows "v" and the application's version in the text label on its object.
+class GameVersionText : public Zorvik::Platform::Component {
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Zorvik::Platform::Handle<Zorvik::Platform::TextLabel> _versionText;
+};
+
+}  // namespace Emberlane

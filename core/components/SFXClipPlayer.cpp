@@ -1,0 +1,13 @@
+#include "core/components/SFXClipPlayer.h"
+
+#include "platform/Log.h"
+#include "platform/Transform.h"
+
+namespace Emberlane {
+
+void SFXClipPlayer::Play() {
+    if (!clip.PlayOnce(engine(), transform().Position()))
+        Zorvik::Platform::Log::Warning("SFXClipPlayer on '" + Name() + "' has no clip to play");
+}
+
+}  // namespace Emberlane

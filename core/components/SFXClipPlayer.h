@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/components/SfxClip.h"
+#include "platform/Component.h"
+
+namespace Emberlane {
+
+// Plays its clip as a sound effect when told to (an animation or UI event).
+class SFXClipPlayer : public Zorvik::Platform::Component {
+public:
+    SfxClip clip;
+
+    // Once, at this object's world position.
+    void Play();
+};
+
+}  // namespace Emberlane
