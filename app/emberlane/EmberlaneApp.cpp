@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/emberlane/GameComposition.h"
+#include "lobby/GameComposition.h"
 #include "core/sdk/GameInitializer.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "platform/DataDirectory.h"
@@ -32,7 +32,7 @@ void EmberlaneApp::SetUpEngine(Engine& engine) const {
         engine, dataDir / "cloud-device.json", options_.cloudDir.value_or(dataDir / "cloud-account")));
     DesktopAds::Install(engine, options_.ads);
     DesktopAnalytics::Install(engine, dataDir);
-    GameComposition::Install(engine);
+    ::Emberlane::GameComposition::Install(engine);
     GameInitializer::Initialize();
 }
 

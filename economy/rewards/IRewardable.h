@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/2d/Sprite.h"
+#include "platform/TextFormat.h"
+
+namespace Zorvik::Features::Rewards {
+
+// Something the game hands out at once and shows as an icon with a text.
+class IRewardable {
+public:
+    virtual ~IRewardable() = default;
+
+    virtual std::shared_ptr<Platform::Sprite> Icon() const = 0;
+    virtual int Amount() const = 0;
+    // Empty below 2, else "x<amount>".
+    virtual std::string ShortDescription() const {
+        return Amount() < 2 ? std::string() : Platform::TextFormat::Format("x{0}", Amount());
+    }
+    virtual std::string Description() const = 0;
+    // Grants at once, then calls `onRewarded` (when given) with the amount.
+    virtual void Reward(std::function<void(int)> onRewarded) = 0;
+};
+
+}  // namespace Zorvik::Features::Rewards

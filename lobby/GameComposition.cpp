@@ -1,0 +1,19 @@
+#include "lobby/GameComposition.h"
+
+#include "core/CoreInstaller.h"
+#include "economy/EconomyInstaller.h"
+#include "lobby/scenes/LobbyScene.h"
+#include "play/PlayInstaller.h"
+#include "services/ServicesInstaller.h"
+
+namespace Emberlane {
+
+void GameComposition::Install(Zorvik::Platform::Engine& engine) {
+    Zorvik::CoreInstaller::Install(engine, PlayInstaller::BootDriver());
+    Zorvik::EconomyInstaller::Install(engine);
+    Zorvik::ServicesInstaller::Install(engine);
+    PlayInstaller::Install(engine);
+    LobbyScene::Register(engine);
+}
+
+}  // namespace Emberlane

@@ -1,0 +1,13 @@
+#include "lobby/scenes/LobbyScene.h"
+
+#include "platform/2d/Camera2D.h"
+
+namespace Emberlane {
+
+void LobbyScene::Register(Zorvik::Platform::Engine& engine) {
+    engine.Scenes().Register(kName, kBuildIndex, [](Zorvik::Platform::Engine& e) {
+        e.CreateObject("Main Camera").AddComponent<Zorvik::Platform::Camera2D>();
+    });
+}
+
+}  // namespace Emberlane

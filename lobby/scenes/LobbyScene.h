@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace Emberlane {
+
+// The lobby scene, between levels.
+class LobbyScene {
+public:
+    static constexpr const char* kName = "LobbyScene";
+    static constexpr int kBuildIndex = 2;
+    static void Register(Zorvik::Platform::Engine& engine);
+};
+
+}  // namespace Emberlane

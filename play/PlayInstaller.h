@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/boot/BootScene.h"
+#include "platform/Engine.h"
+
+namespace Emberlane {
+
+// Registers what level play brings: the level scene, and the game's boot
+// driver for the boot scene.
+class PlayInstaller {
+public:
+    static void Install(Zorvik::Platform::Engine& engine);
+    static Zorvik::Demo::BootScene::DriverFactory BootDriver();
+};
+
+}  // namespace Emberlane

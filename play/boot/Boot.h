@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/boot/Boot.h"
+
+namespace Emberlane {
+
+// The game's boot driver: the framework's driver with its own finish step.
+// It shows the footer banner, enters a level for a new player (level counter
+// below 2) and the lobby otherwise, and once that scene has loaded applies
+// the stored music and sound-effect switches.
+class Boot final : public Zorvik::Demo::Boot {
+public:
+    static constexpr const char* kLevelCounterKey = "LevelGamePlay";
+
+    Zorvik::Platform::Routine OnFinishLoad() override;
+    // The stored "Music" and "SFX" switches (1 on, 0 off, default on; any
+    // other value counts as on) set the sound manager's volume and mute.
+    static void Setting();
+};
+
+}  // namespace Emberlane
