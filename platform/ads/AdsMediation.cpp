@@ -4,8 +4,6 @@
 
 namespace Zorvik::Platform {
 
-AdsMediation::AdsMediation(Engine& engine) : client_(std::make_unique<LocalAdsClient>(engine, AdsMode::Fill)) {}
-
-AdsMediation::~AdsMediation() = default;
+AdsMediation::AdsMediation(Engine& engine) : ProviderSlot(std::make_unique<LocalAdsClient>(engine, AdsMode::Fill)) {}
 
 }  // namespace Zorvik::Platform

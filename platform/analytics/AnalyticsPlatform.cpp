@@ -4,8 +4,6 @@
 
 namespace Zorvik::Platform {
 
-AnalyticsPlatform::AnalyticsPlatform(Engine& engine) : client_(std::make_unique<LocalAnalyticsClient>(engine)) {}
-
-AnalyticsPlatform::~AnalyticsPlatform() = default;
+AnalyticsPlatform::AnalyticsPlatform(Engine& engine) : ProviderSlot(std::make_unique<LocalAnalyticsClient>(engine)) {}
 
 }  // namespace Zorvik::Platform

@@ -4,8 +4,6 @@
 
 namespace Zorvik::Platform {
 
-StoreReviewPlatform::StoreReviewPlatform(Engine& engine) : review_(std::make_unique<LocalStoreReview>(engine)) {}
-
-StoreReviewPlatform::~StoreReviewPlatform() = default;
+StoreReviewPlatform::StoreReviewPlatform(Engine& engine) : ProviderSlot(std::make_unique<LocalStoreReview>(engine)) {}
 
 }  // namespace Zorvik::Platform

@@ -103,7 +103,7 @@ void NotifyPopupManager::HideBlockInputMask() { ShowBlockInputMask(false); }
 void NotifyPopupManager::CheckAndShowRateAppPopup(bool needToShowConfirmation) {
     auto* manager = Instance();
     if (!manager) return;
-    auto& review = manager->engine().Service<StoreReviewPlatform>().Review();
+    auto& review = manager->engine().Service<StoreReviewPlatform>().Client();
     if (review.CanRequestReview())
         review.RequestReview(!needToShowConfirmation);
     else
