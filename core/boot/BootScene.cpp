@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiBuild.h"
 
 namespace Zorvik::Demo {
 
@@ -20,27 +21,11 @@ constexpr Color kEmber = Color::Hex(0xFF8A1F);
 constexpr Color kCream = Color::Hex(0xFFE2B8);
 
 GameObject& UiObject(Engine& e, const char* name, Transform& parent) {
-    auto& go = e.CreateObject(name, &parent);
-    RectTransform::Ensure(go);
-    return go;
+    return UiBuild::Child(e, name, parent.gameObject());
 }
 
 Image& AddImage(GameObject& go, std::shared_ptr<Sprite> sprite, Color color = Color::White()) {
-    auto& img = go.AddComponent<Image>();
-    img.SetSprite(std::move(sprite));
-    img.SetColor(color);
-    img.SetRaycastTarget(false);
-    return img;
-}
-
-TextLabel& AddText(GameObject& go, const char* text, float size, Color color, bool bold) {
-    auto& label = go.AddComponent<TextLabel>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetBold(bold);
-    label.SetRaycastTarget(false);
-    return label;
+    return UiBuild::Fill(go, std::move(sprite), color);
 }
 
 }  // namespace
@@ -83,11 +68,11 @@ void BootScene::Build(Engine& e, const DriverFactory& makeDriver) {
 
     auto& title = UiObject(e, "Title", root);
     RectTransform::Ensure(title).Place({0.5f, 0.855f}, {1000, 180});
-    AddText(title, "Emberlane", 150, Color::White(), true);
+    UiBuild::Label(title, "Emberlane", 150, Color::White(), true);
 
     auto& subtitle = UiObject(e, "Subtitle", root);
     RectTransform::Ensure(subtitle).Place({0.5f, 0.765f}, {1000, 80});
-    AddText(subtitle, "Sort \xC2\xB7 Grill \xC2\xB7 Serve", 56, kCream, false);
+    UiBuild::Label(subtitle, "Sort \xC2\xB7 Grill \xC2\xB7 Serve", 56, kCream, false);
 
     // The progress bar: track, fill and a pin riding the fill edge.
     auto& bar = UiObject(e, "ProgressBar", root);
@@ -110,11 +95,11 @@ void BootScene::Build(Engine& e, const DriverFactory& makeDriver) {
 
     auto& percent = UiObject(e, "ProgressText", root);
     RectTransform::Ensure(percent).Place({0.5f, 0.17f}, {600, 80});
-    auto& percentText = AddText(percent, "0%", 52, kCream, true);
+    auto& percentText = UiBuild::Label(percent, "0%", 52, kCream, true);
 
     auto& hint = UiObject(e, "Hint", root);
     RectTransform::Ensure(hint).Place({0.5f, 0.08f}, {1000, 70});
-    AddText(hint, "Warming up the grills\xE2\x80\xA6", 44, Color(1, 1, 1, 0.7f), false);
+    UiBuild::Label(hint, "Warming up the grills\xE2\x80\xA6", 44, Color(1, 1, 1, 0.7f), false);
 
     auto& pinBar = bar.AddComponent<UIComponents::LoadingProgressWithPin>();
     pinBar.progressionBar = Handle<Slider>(slider);

@@ -10,42 +10,20 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiBuild.h"
 
 namespace Zorvik::Platform {
+
+using UiBuild::Child;
+using UiBuild::Fill;
+using UiBuild::Label;
+using UiBuild::Rounded;
+
 namespace {
 
 constexpr Color kBackdrop = Color::Hex(0x0E0C16);
 constexpr Color kTag = Color::Hex(0xFFC93C);
 constexpr Color kMuted = Color(1, 1, 1, 0.6f);
-
-GameObject& Child(Engine& e, const char* name, GameObject& parent) {
-    auto& go = e.CreateObject(name, &parent.transform());
-    RectTransform::Ensure(go);
-    return go;
-}
-
-TextLabel& Label(GameObject& go, std::string text, float size, Color color, bool bold) {
-    auto& label = go.AddComponent<TextLabel>();
-    label.SetPlainText(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetBold(bold);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-Image& Fill(GameObject& go, std::shared_ptr<Sprite> sprite, Color color, bool takesRays = false) {
-    auto& image = go.AddComponent<Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(takesRays);
-    return image;
-}
-
-// Drawn at `size` canvas units, so the corners keep their radius.
-std::shared_ptr<Sprite> Rounded(const char* name, Vec2 size, float radius) {
-    return Sprite::Shape(name, SpriteSource::Shape::RoundedRect, size, Color::White(), radius);
-}
 
 }  // namespace
 

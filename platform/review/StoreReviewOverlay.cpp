@@ -9,34 +9,20 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiBuild.h"
 
 namespace Zorvik::Platform {
+
+using UiBuild::Child;
+using UiBuild::Fill;
+using UiBuild::Label;
+using UiBuild::Rounded;
+
 namespace {
 
 constexpr Color kInk = Color::Hex(0x2B1838);
 constexpr Color kStarOn = Color::Hex(0xFFB420);
 constexpr Color kStarOff = Color::Hex(0xD8D2DE);
-
-GameObject& Child(Engine& e, const char* name, GameObject& parent) {
-    auto& go = e.CreateObject(name, &parent.transform());
-    RectTransform::Ensure(go);
-    return go;
-}
-
-TextLabel& Label(GameObject& go, std::string text, float size, Color color, bool bold) {
-    auto& label = go.AddComponent<TextLabel>();
-    label.SetPlainText(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetBold(bold);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-// Drawn at `size` canvas units, so the corners keep their radius.
-std::shared_ptr<Sprite> Rounded(const char* name, Vec2 size, float radius) {
-    return Sprite::Shape(name, SpriteSource::Shape::RoundedRect, size, Color::White(), radius);
-}
 
 Button& PillButton(Engine& e, const char* name, GameObject& parent, Vec2 anchor, Color color, Handle<TextLabel>* text,
                    const char* caption) {

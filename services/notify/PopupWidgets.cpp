@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiBuild.h"
 
 namespace Zorvik::Utilities::NotifyPopup {
 
@@ -25,19 +26,11 @@ Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 }  // namespace
 
 GameObject& PopupWidgets::Child(Engine& e, const std::string& name, GameObject& parent) {
-    auto& go = e.CreateObject(name, &parent.transform());
-    RectTransform::Ensure(go);
-    return go;
+    return UiBuild::Child(e, name, parent);
 }
 
 TextLabel& PopupWidgets::Label(GameObject& go, std::string text, float size, Color color, bool bold) {
-    auto& label = go.AddComponent<TextLabel>();
-    label.SetPlainText(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetBold(bold);
-    label.SetRaycastTarget(false);
-    return label;
+    return UiBuild::Label(go, std::move(text), size, color, bold);
 }
 
 std::shared_ptr<Sprite> PopupWidgets::Rounded(Vec2 size, float radius) {
