@@ -6,39 +6,43 @@
 
 namespace Zorvik::Platform {
 namespace {
-Engine* g_current = nullptr;
+// Live engines, newest last; the current one is the newest still alive.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+}  // namespace
 
 Engine::Engine()
-    : previous_(g_current),
-      clock_(std::make_unique<SystemUtcClock>()),
+    : clock_(std::make_unique<SystemUtcClock>()),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       world_(std::make_unique<World>(*routines_, time_, *this)),
       scenes_(std::make_unique<SceneManager>(*world_, *this)),
       templates_(std::make_unique<TemplateRegistry>(*world_)),
       persistentHost_(std::make_unique<RoutineHost>(*routines_)) {
-    g_current = this;
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
-    persistentHost_.reset();
+    // The objects' last moments may still use the world, the services and
+    // the persistent host, so those outlive the teardown of the objects.
     routines_->StopEverything();
-    world_.reset();
+    world_->DestroyAll();
     routines_->StopEverything();
     while (!services_.empty()) services_.pop_back();
     prefs_.FlushIfDirty();
-    if (g_current == this) g_current = previous_;
+    std::erase(LiveEngines(), this);
 }
 
 Engine& Engine::Current() {
-    if (!g_current) {
+    if (LiveEngines().empty()) {
         std::fputs("Engine::Current() used with no engine alive\n", stderr);
         std::abort();
     }
-    return *g_current;
+    return *LiveEngines().back();
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() { return !LiveEngines().empty(); }
 
 void Engine::Step(double dt) {
     if (!(dt >= 0)) dt = 0;

@@ -126,7 +126,6 @@ public:
 private:
     void RunHooks(Phase phase);
 
-    Engine* previous_ = nullptr;
     FrameTime time_;
     std::unique_ptr<UtcClock> clock_;
     Preferences prefs_ = Preferences::InMemory();

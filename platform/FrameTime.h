@@ -2,6 +2,10 @@
 
 namespace Zorvik::Platform {
 
+// Waits on the clock end when it is this close to their target: summed frame
+// deltas round (60 steps of 1/60 s fall just short of 1 s).
+inline constexpr double kTimeSlack = 1e-7;
+
 // Frame clock, advanced by Engine::Step. Game time runs at timeScale.
 struct FrameTime {
     double deltaTime = 0;          // scaled seconds of the current frame

@@ -19,7 +19,7 @@ void MainLoopQueue::PostAfter(double seconds, std::function<void()> fn) {
 
 void MainLoopQueue::Run() {
     const long frame = engine_.Time().frameCount;
-    const double now = engine_.Time().unscaledTime + 1e-7;
+    const double now = engine_.Time().unscaledTime + kTimeSlack;
     std::vector<std::function<void()>> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->dueFrame <= frame && it->dueTime <= now) {

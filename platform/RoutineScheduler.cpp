@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace Zorvik::Platform {
-namespace {
-// Time waits end at the first frame whose clock reaches the target; the slack
-// absorbs the rounding of summed frame deltas.
-constexpr double kTimeSlack = 1e-7;
-}  // namespace
-
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* host) {

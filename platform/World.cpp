@@ -9,16 +9,38 @@ namespace Zorvik::Platform {
 World::World(RoutineScheduler& routines, const FrameTime& time, Engine& engine)
     : routines_(routines), time_(time), engine_(engine) {}
 
-World::~World() {
-    // Tear down from the roots so every moment runs while the world exists.
-    for (int round = 0; round < 64 && !objects_.empty(); ++round) {
+World::~World() { DestroyAll(); }
+
+// Preorder over a tree, children in their order. The tree may not change
+// while it is walked.
+template <class Fn>
+void World::ForEachInTree(GameObject& root, Fn&& fn) {
+    std::vector<Transform*> stack{&root.transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        fn(t->gameObject());
+        auto& ch = t->Children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+void World::DestroyAll() {
+    DestroyRootsWhere([](const GameObject&) { return true; });
+    objects_.clear();
+}
+
+template <class Pred>
+void World::DestroyRootsWhere(Pred&& pred) {
+    // Moments of the dying may make new objects there; bounded so a cycle
+    // cannot hang.
+    for (int round = 0; round < 64; ++round) {
         std::vector<GameObject*> roots;
         for (auto& go : objects_)
-            if (!go->transform_.Parent()) roots.push_back(go.get());
-        if (roots.empty()) break;
+            if (!go->transform_.Parent() && pred(*go)) roots.push_back(go.get());
+        if (roots.empty()) return;
         DestroyNow(roots);
     }
-    objects_.clear();
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -52,37 +74,25 @@ void World::Destroy(GameObject& object, double delaySeconds) {
 }
 
 void World::MarkTreeDestroying(GameObject& root) {
-    std::vector<Transform*> stack{&root.transform_};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject().destroying_ = true;
-        for (auto& c : t->gameObject().components_) routines_.StopAll(c.get());
-        for (Transform* c : t->Children()) stack.push_back(c);
-    }
+    ForEachInTree(root, [this](GameObject& go) {
+        go.destroying_ = true;
+        for (auto& c : go.components_) routines_.StopAll(c.get());
+    });
 }
 
 void World::Destroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    routines_.StopAll(&component);
     componentDestroyQueue_.emplace_back(component);
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
-    std::vector<Transform*> stack{&object.transform_.Root()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->gameObject().scene_ = kPersistentScene;
-        for (Transform* c : t->Children()) stack.push_back(c);
-    }
+    ForEachInTree(object.transform_.Root().gameObject(), [](GameObject& go) { go.scene_ = kPersistentScene; });
 }
 
 void World::DestroyScene(int sceneId) {
-    std::vector<GameObject*> roots;
-    for (auto& go : objects_)
-        if (go->scene_ == sceneId && !go->transform_.Parent()) roots.push_back(go.get());
-    if (!roots.empty()) DestroyNow(roots);
+    DestroyRootsWhere([sceneId](const GameObject& go) { return go.scene_ == sceneId; });
 }
 
 void World::OnAttached(Component& c) {
@@ -96,22 +106,22 @@ void World::OnAttached(Component& c) {
 }
 
 void World::OnParentChanged(GameObject& go) {
-    if (Transform* p = go.transform_.Parent()) {
-        int scene = p->gameObject().scene_;
-        std::vector<Transform*> stack{&go.transform_};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            t->gameObject().scene_ = scene;
-            for (Transform* c : t->Children()) stack.push_back(c);
-        }
+    Transform* p = go.transform_.Parent();
+    if (p) {
+        const int scene = p->gameObject().scene_;
+        ForEachInTree(go, [scene](GameObject& o) { o.scene_ = scene; });
     }
+    // Taken out of a tree whose destroy is pending: its own destroy goes on.
+    if (go.destroying_ && !go.freed_ && (!p || !p->gameObject().destroying_)) destroyQueue_.emplace_back(go);
     ReconcileTree(go);
 }
 
 // Brings one component's Awake / OnEnable / OnDisable in line with its state.
 void World::Reconcile(Component& c) {
-    if (building_) return;
+    if (building_) {  // settled when the build ends
+        built_.emplace_back(c.gameObject());
+        return;
+    }
     GameObject& go = c.gameObject();
     bool active = go.ActiveInHierarchy() && !go.destroying_ && !c.destroying_;
     if (active && !c.awoken_) {
@@ -139,15 +149,11 @@ void World::ReconcileObject(GameObject& go) {
 }
 
 void World::ReconcileTree(GameObject& go) {
-    if (building_) return;
     std::vector<Handle<GameObject>> order;
-    std::vector<Transform*> stack{&go.transform_};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        order.emplace_back(t->gameObject());
-        auto& ch = t->Children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+    ForEachInTree(go, [&order](GameObject& o) { order.emplace_back(o); });
+    if (building_) {  // settled when the build ends
+        built_.insert(built_.end(), order.begin(), order.end());
+        return;
     }
     for (auto& h : order)
         if (auto* o = h.Get()) ReconcileObject(*o);
@@ -196,7 +202,7 @@ void World::RunEndOfFrame() {
 
 void World::RunDestroyPhase() {
     for (auto it = delayed_.begin(); it != delayed_.end();) {
-        if (time_.time + 1e-7 >= it->due) {
+        if (time_.time + kTimeSlack >= it->due) {
             if (auto* go = it->object.Get()) Destroy(*go);
             it = delayed_.erase(it);
         } else {
@@ -224,18 +230,26 @@ void World::RunDestroyPhase() {
     }
 }
 
-void World::DestroyComponentNow(Component& c) {
+void World::Disable(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    routines_.StopAll(&c);
+    c.OnDisable();
+}
+
+void World::TearDown(Component& c) {
     c.destroying_ = true;
-    if (c.live_) {
-        c.live_ = false;
-        routines_.StopAll(&c);
-        c.OnDisable();
-    }
     if (c.awoken_) c.OnDestroy();
     routines_.StopAll(&c);
     c.subscriptions_.Dispose();
     updateList_[c.slot_] = nullptr;
     updateListDirty_ = true;
+}
+
+void World::DestroyComponentNow(Component& c) {
+    c.destroying_ = true;
+    Disable(c);
+    TearDown(c);
     auto& comps = c.owner_->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
     if (it != comps.end()) {
@@ -251,38 +265,18 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) {
         if (root->freed_) continue;
         MarkTreeDestroying(*root);
-        std::vector<Transform*> stack{&root->transform_};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            GameObject& go = t->gameObject();
-            if (go.freed_) continue;
+        ForEachInTree(*root, [&tree](GameObject& go) {
+            if (go.freed_) return;
             go.freed_ = true;
             tree.push_back(&go);
-            auto& ch = t->Children();
-            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
-        }
+        });
     }
-    // Objects of the tree are freed only below, so the pointers stay valid
+    // Objects of the trees are freed only below, so the pointers stay valid
     // while the moments run.
     for (GameObject* go : tree)
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            if (!c.live_) continue;
-            c.live_ = false;
-            routines_.StopAll(&c);
-            c.OnDisable();
-        }
+        for (std::size_t i = 0; i < go->components_.size(); ++i) Disable(*go->components_[i]);
     for (GameObject* go : tree)
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            c.destroying_ = true;
-            if (c.awoken_) c.OnDestroy();
-            routines_.StopAll(&c);
-            c.subscriptions_.Dispose();
-            updateList_[c.slot_] = nullptr;
-        }
-    updateListDirty_ = true;
+        for (std::size_t i = 0; i < go->components_.size(); ++i) TearDown(*go->components_[i]);
     // Children added to the trees by the moments above are destroyed next round.
     for (GameObject* go : tree)
         for (Transform* ch : go->transform_.Children())
@@ -291,8 +285,10 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
                 MarkTreeDestroying(ch->gameObject());
                 destroyQueue_.emplace_back(ch->gameObject());
             }
-    for (GameObject* root : roots)
-        if (Transform* p = root->transform_.Parent(); p && !p->gameObject().freed_) root->transform_.DetachFromParent();
+    // Any object of the trees now under a surviving parent (the roots, or one
+    // moved by a moment) leaves it.
+    for (GameObject* go : tree)
+        if (Transform* p = go->transform_.Parent(); p && !p->gameObject().freed_) go->transform_.DetachFromParent();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->freed_; });
 }
 

@@ -31,8 +31,11 @@ public:
     void Destroy(Component& component);
     // Moves the object's whole tree (from its root) to the persistent scene.
     void DontDestroyOnLoad(GameObject& object);
-    // Destroys every object of a scene now, running OnDisable and OnDestroy.
+    // Destroys every object of a scene now, running OnDisable and OnDestroy
+    // (and any object their moments make there).
     void DestroyScene(int sceneId);
+    // Destroys every object now; the engine does it when it goes away.
+    void DestroyAll();
 
     int ActiveSceneId() const { return activeScene_; }
     void SetActiveSceneId(int id) { activeScene_ = id; }
@@ -97,6 +100,12 @@ private:
     void DestroyNow(const std::vector<GameObject*>& roots);
     void MarkTreeDestroying(GameObject& root);
     void DestroyComponentNow(Component& c);
+    void Disable(Component& c);
+    void TearDown(Component& c);
+    template <class Fn>
+    static void ForEachInTree(GameObject& root, Fn&& fn);
+    template <class Pred>
+    void DestroyRootsWhere(Pred&& pred);
     template <class Fn>
     void ForEachLive(Fn&& fn);
 

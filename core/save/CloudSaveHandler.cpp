@@ -23,7 +23,7 @@ Platform::Routine CloudSaveHandler::Initialize() {
     const double deadline = Platform::Engine::Current().Time().unscaledTime + kFirstSyncLimit;
     auto flag = finished_;
     co_await Platform::Wait::Until([flag, deadline] {
-        return *flag || Platform::Engine::Current().Time().unscaledTime + 1e-7 >= deadline;
+        return *flag || Platform::Engine::Current().Time().unscaledTime + Platform::kTimeSlack >= deadline;
     });
     if (!*flag) Log::Warning("Cloud synchronisation gave no answer in time; using the device copy");
 }

@@ -27,7 +27,7 @@ Observable<long> Interval(double seconds, bool unscaled) {
         return e.EveryUpdate().Subscribe([st, seconds, unscaled, fn, &e, startFrame](const long& frame) {
             if (frame <= startFrame) return;
             st->elapsed += FrameDelta(e, unscaled);
-            if (st->elapsed + 1e-7 < seconds) return;
+            if (st->elapsed + kTimeSlack < seconds) return;
             st->elapsed -= seconds;
             if (st->elapsed < 0) st->elapsed = 0;
             fn(st->count++);

@@ -224,3 +224,96 @@ TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisables) {
 
 }  // namespace
 }  // namespace Zorvik::Platform
+
+namespace Zorvik::Platform {
+namespace {
+
+// Runs a callback at one moment.
+class Hook : public Component {
+public:
+    std::function<void(Hook&)> onDisable, onDestroy;
+
+protected:
+    void OnDisable() override {
+        if (onDisable) onDisable(*this);
+    }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy(*this);
+    }
+};
+
+TEST(WorldTeardownTest, LastMomentsMayStillUseTheEngine) {
+    int ran = 0;
+    {
+        Testing::HeadlessEngine h;
+        auto& go = h.engine().CreateObject("last");
+        go.AddComponent<Hook>().onDestroy = [&ran](Hook& self) {
+            self.engine().CreateObject("made at the end");
+            self.engine().Destroy(self.gameObject());
+            ++ran;
+        };
+    }
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(WorldTeardownTest, EngineCurrentFollowsTheNewestLiveEngine) {
+    auto a = std::make_unique<Engine>();
+    auto b = std::make_unique<Engine>();
+    a.reset();
+    EXPECT_EQ(&Engine::Current(), b.get());
+    auto c = std::make_unique<Engine>();
+    c.reset();
+    EXPECT_EQ(&Engine::Current(), b.get());
+}
+
+class WorldEdgeTest : public Testing::EngineTest {
+protected:
+    Journal j;
+};
+
+TEST_F(WorldEdgeTest, ChildMovedToALiveParentWhileItsTreeDiesIsDetached) {
+    auto& pool = engine().CreateObject("pool");
+    auto& doomed = engine().CreateObject("doomed");
+    auto& kid = engine().CreateObject("kid", &doomed.transform());
+    kid.AddComponent<Hook>().onDisable = [&pool](Hook& self) { self.transform().SetParent(&pool.transform()); };
+    engine().Destroy(doomed);
+    StepFrame();
+    EXPECT_EQ(pool.transform().ChildCount(), 0) << "no freed child left under a live parent";
+    EXPECT_EQ(world().FindObject("kid"), nullptr);
+}
+
+TEST_F(WorldEdgeTest, ChildTakenOutOfAPendingDestroyIsStillDestroyed) {
+    auto& shelf = engine().CreateObject("shelf");
+    auto& doomed = engine().CreateObject("doomed");
+    auto& kid = engine().CreateObject("kid", &doomed.transform());
+    Handle<GameObject> hKid(kid);
+    engine().Destroy(doomed);
+    kid.transform().SetParent(&shelf.transform());
+    StepFrame();
+    EXPECT_FALSE(hKid) << "the requested destroy completes";
+}
+
+TEST_F(WorldEdgeTest, ChangesToExistingObjectsDuringABuildAreSettledAfterIt) {
+    auto& hud = engine().CreateObject("hud");
+    auto& rec = hud.AddComponent<Recorder>(j, "hud");
+    j.lines.clear();
+    engine().Templates().Register("t", [&rec](GameObject&) { rec.SetEnabled(false); });
+    engine().Instantiate("t");
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"hud:OnDisable"}));
+    EXPECT_FALSE(rec.IsActiveAndEnabled());
+}
+
+TEST_F(WorldEdgeTest, ObjectsMadeByASceneTeardownGoWithTheScene) {
+    engine().Scenes().Register("A", 0, [](Engine& e) {
+        e.CreateObject("a").AddComponent<Hook>().onDestroy = [](Hook& self) { self.engine().CreateObject("orphan"); };
+    });
+    engine().Scenes().Register("B", 1, [](Engine&) {});
+    engine().Scenes().LoadScene("A");
+    StepFrame();
+    engine().Scenes().LoadScene("B");
+    StepFrame();
+    EXPECT_EQ(world().FindObject("orphan"), nullptr);
+}
+
+}  // namespace
+}  // namespace Zorvik::Platform
