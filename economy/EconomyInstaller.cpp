@@ -5,6 +5,7 @@
 #include "economy/currency/GameCurrency.h"
 #include "economy/currency/GameCurrencyManager.h"
 #include "economy/currency/RefillableCurrency.h"
+#include "economy/hearts/HeartCurrency.h"
 #include "economy/inventory/ConsumableItem.h"
 #include "economy/inventory/GameItem.h"
 #include "economy/inventory/InventoryManager.h"
@@ -14,6 +15,7 @@
 #include "economy/items/ComboTimeBonus.h"
 #include "economy/items/GameTimeBonus.h"
 #include "economy/items/ShipperTimeBonus.h"
+#include "economy/ui/RewardPopupTemplates.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/assets/AssetLoader.h"
@@ -28,6 +30,7 @@ void EconomyInstaller::Install(Platform::Engine& engine) {
     auto& types = engine.Service<Platform::AssetLoader>().Types();
     types.Register<Features::GameCurrency>("GameCurrency");
     types.Register<Features::RefillableCurrency>("RefillableCurrency");
+    types.Register<Emberlane::HeartCurrency>("HeartCurrency");
     types.Register<Features::Inventory::GameItem>("GameItem");
     types.Register<Features::Inventory::LimitTimeItem>("LimitTimeItem");
     types.Register<Features::Inventory::ConsumableItem>("ConsumableItem");
@@ -41,6 +44,7 @@ void EconomyInstaller::Install(Platform::Engine& engine) {
                                 [](GameObject& go) { go.AddComponent<Features::GameCurrencyManager>(); });
     engine.Templates().Register("InventoryManager",
                                 [](GameObject& go) { go.AddComponent<Features::Inventory::InventoryManager>(); });
+    Features::Rewards::RewardPopupTemplates::Register(engine);
 
     auto& composition = engine.Service<Demo::BootComposition>();
     composition.SetAction(BootSlot::GameCurrency, [](Boot& boot, GameObject& made) {

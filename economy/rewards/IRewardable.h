@@ -22,7 +22,9 @@ public:
     }
     virtual std::string Description() const = 0;
     // Grants at once, then calls `onRewarded` (when given) with the amount.
-    virtual void Reward(std::function<void(int)> onRewarded) = 0;
+    // False, granting nothing and calling nothing, when the reward lacks what
+    // it grants.
+    virtual bool Reward(std::function<void(int)> onRewarded) = 0;
 };
 
 }  // namespace Zorvik::Features::Rewards

@@ -7,6 +7,7 @@ namespace Emberlane {
 void LobbyScene::Register(Zorvik::Platform::Engine& engine) {
     engine.Scenes().Register(kName, kBuildIndex, [](Zorvik::Platform::Engine& e) {
         e.CreateObject("Main Camera").AddComponent<Zorvik::Platform::Camera2D>();
+        e.Instantiate("ShowRewardPopup");
     });
 }
 

@@ -49,7 +49,7 @@ public:
     float Load(const std::string& k, float d) override { return inner_.Load(k, d); }
     bool Load(const std::string& k, bool d) override { return inner_.Load(k, d); }
     bool HasKey(const std::string& k) override { return inner_.HasKey(k); }
-    void ManualSync() override {}
+    void ManualSync() override { journal_.push_back("sync"); }
 
 private:
     void Record(const std::string& k, const std::string& v) { journal_.push_back("save " + k + "=" + v); }

@@ -206,7 +206,7 @@ TEST_F(GameItemTest, ConsolationRewardChanceZeroNeverPicks) {
         std::shared_ptr<Sprite> Icon() const override { return nullptr; }
         int Amount() const override { return 1; }
         std::string Description() const override { return "gift"; }
-        void Reward(std::function<void(int)>) override {}
+        bool Reward(std::function<void(int)>) override { return true; }
     };
     Random::Seed(7);
     Emberlane::ConsolationReward reward;

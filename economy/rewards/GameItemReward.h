@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "economy/inventory/GameItem.h"
+#include "economy/rewards/IRewardable.h"
+
+namespace Zorvik::Features::Rewards {
+
+// A number of one item, added to the inventory.
+class GameItemReward final : public IRewardable {
+public:
+    static constexpr const char* kTypeName = "Zorvik.Features.Rewards.GameItemReward";
+
+    std::shared_ptr<Inventory::GameItem> gameItem;
+    int amount = 0;
+
+    GameItemReward() = default;
+    GameItemReward(std::shared_ptr<Inventory::GameItem> gameItem, int amount);
+
+    std::shared_ptr<Platform::Sprite> Icon() const override;
+    int Amount() const override { return amount; }
+    // "<item id> x <amount>".
+    std::string Description() const override;
+    // Adds to the inventory (which saves), then the callback with the
+    // amount, also when the inventory refused them (with a warning).
+    bool Reward(std::function<void(int)> onRewarded) override;
+    const std::shared_ptr<Inventory::GameItem>& GetGameItem() const { return gameItem; }
+
+    std::string Serialize() const;
+    // Takes the inventory's loaded kind of the record's id.
+    void Deserialize(const std::string& data);
+};
+
+}  // namespace Zorvik::Features::Rewards

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace Zorvik::Features::Rewards {
+
+// The rewards popup's templates: the popup (hidden, on its own canvas),
+// one row and one icon.
+class RewardPopupTemplates {
+public:
+    static constexpr const char* kPopup = "ShowRewardPopup";
+    static constexpr const char* kLine = "RewardLine";
+    static constexpr const char* kIcon = "RewardIconUI";
+    static constexpr int kSortingOrder = 900;
+    static constexpr int kMaxPerLine = 3;
+    static constexpr Platform::Vec2 kIconSize{220, 260};
+    static constexpr float kSpacing = 30;
+
+    static void Register(Platform::Engine& engine);
+};
+
+}  // namespace Zorvik::Features::Rewards
