@@ -77,10 +77,10 @@ void SceneManager::ProcessLoads(long frame) {
             ++it;
         }
     }
-    for (auto& p : due) {
-        Perform(*p.entry);
-        p.op->Finish(false);
-    }
+    if (due.empty()) return;
+    // Single mode: only the last request is built; the earlier ones end with it.
+    Perform(*due.back().entry);
+    for (auto& p : due) p.op->Finish(false);
 }
 
 void SceneManager::Perform(const Entry& entry) {

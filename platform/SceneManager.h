@@ -41,7 +41,8 @@ struct SceneInfo {
 // objects. Loading is single mode: on the frame after the request, every
 // object of the loaded scenes is destroyed (persistent ones stay), the new
 // scene becomes active and its builder runs; Awake and OnEnable of its objects
-// run before the completion callbacks.
+// run before the completion callbacks. When several loads fall due on one
+// frame only the last is built, and every one of them completes with it.
 class SceneManager {
 public:
     using Builder = std::function<void(Engine&)>;

@@ -27,7 +27,7 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 std::filesystem::path TempPathFor(const std::filesystem::path& file) {
     auto tmp = file;
-    tmp += ".tmp";
+    tmp += ".tmp." + std::to_string(::getpid());  // two processes never share one
     return tmp;
 }
 

@@ -22,6 +22,8 @@ ReadStatus Read(const std::filesystem::path& file, std::string& text, std::strin
 // old file is then untouched.
 bool WriteAtomically(const std::filesystem::path& file, std::string_view text, std::string& error);
 
+// "<file>.tmp.<process id>", so processes sharing a folder never write into
+// each other's temporary file.
 std::filesystem::path TempPathFor(const std::filesystem::path& file);
 
 // Renames a damaged file to "<file>.damaged-<unix seconds>" and returns the

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -19,33 +23,66 @@ Json ToJson(const LocalCloudStore::Map& map) {
     Json values = Json::object();
     for (const auto& [key, e] : map) {
         Json v;
-        std::visit(
-            [&](const auto& x) {
-                using T = std::decay_t<decltype(x)>;
-                v["type"] = std::is_same_v<T, std::string>    ? "string"
-                            : std::is_same_v<T, std::int32_t> ? "int"
-                            : std::is_same_v<T, float>        ? "float"
-                                                              : "bool";
-                v["value"] = x;
-            },
-            e.value);
+        if (const auto* foreign = std::get_if<LocalCloudStore::Foreign>(&e.value)) {
+            v = Json::parse(foreign->json, nullptr, false);
+        } else {
+            std::visit(
+                [&](const auto& x) {
+                    using T = std::decay_t<decltype(x)>;
+                    if constexpr (!std::is_same_v<T, LocalCloudStore::Foreign>) {
+                        v["type"] = std::is_same_v<T, std::string>    ? "string"
+                                    : std::is_same_v<T, std::int32_t> ? "int"
+                                    : std::is_same_v<T, float>        ? "float"
+                                                                      : "bool";
+                        v["value"] = x;
+                    }
+                },
+                e.value);
+        }
         v["written"] = e.written;
         values[key] = std::move(v);
     }
     return Json{{"version", kVersion}, {"values", std::move(values)}};
 }
 
-// Reads a store file; a damaged file is moved aside and reads as empty.
-LocalCloudStore::Map ReadStoreFile(const std::filesystem::path& file) {
+std::optional<LocalCloudStore::Value> Decode(const std::string& type, const Json& value) {
+    if (type == "string" && value.is_string()) return value.get<std::string>();
+    if (type == "int" && value.is_number_integer() && !value.is_number_unsigned()) {
+        const auto v = value.get<std::int64_t>();
+        if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<std::int32_t>(v);
+    }
+    if (type == "int" && value.is_number_unsigned() && value.get<std::uint64_t>() <= INT32_MAX)
+        return static_cast<std::int32_t>(value.get<std::uint64_t>());
+    if (type == "float" && value.is_number()) {
+        const double d = value.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    }
+    if (type == "bool" && value.is_boolean()) return value.get<bool>();
+    return std::nullopt;
+}
+
+bool KnownType(const std::string& type) {
+    return type == "string" || type == "int" || type == "float" || type == "bool";
+}
+
+// Reads a store file. A missing file is empty; a damaged one is moved aside
+// and reads as empty. Nothing (no value) when the file cannot be read or was
+// written by a newer version: then it must not be overwritten.
+std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& file) {
     LocalCloudStore::Map map;
     std::string text, error;
     auto status = TextFile::Read(file, text, error);
     if (status == TextFile::ReadStatus::Missing) return map;
     if (status == TextFile::ReadStatus::Failed) {
         Log::Error("Cloud store: cannot read \"" + file.string() + "\": " + error);
-        return map;
+        return std::nullopt;
     }
     Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_object() && doc.contains("version") && doc["version"].is_number_integer() &&
+        doc["version"].get<std::int64_t>() > kVersion) {
+        Log::Error("Cloud store: \"" + file.string() + "\" was written by a newer version; left as it is");
+        return std::nullopt;
+    }
     if (doc.is_discarded() || !doc.is_object() || doc.value("version", 0) != kVersion ||
         !doc.contains("values") || !doc["values"].is_object()) {
         auto aside = TextFile::MoveAside(file);
@@ -53,24 +90,22 @@ LocalCloudStore::Map ReadStoreFile(const std::filesystem::path& file) {
                    (aside ? aside->string() : std::string("(rename failed)")) + "\"");
         return map;
     }
-    for (const auto& [key, v] : doc["values"].items()) {
-        if (!v.is_object() || !v.contains("type") || !v.contains("value") || !v["type"].is_string()) {
+    for (const auto& item : doc["values"].items()) {
+        const std::string& key = item.key();
+        const Json& v = item.value();
+        if (!v.is_object() || !v.contains("type") || !v["type"].is_string()) {
             Log::Warning("Cloud store: skipped entry \"" + key + "\" in \"" + file.string() + "\"");
             continue;
         }
-        const std::string type = v["type"];
-        const Json& value = v["value"];
         LocalCloudStore::Entry e;
-        e.written = v.contains("written") && v["written"].is_number() ? v["written"].get<double>() : 0.0;
-        if (type == "string" && value.is_string()) {
-            e.value = value.get<std::string>();
-        } else if (type == "int" && value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
-                   value.get<std::int64_t>() <= INT32_MAX) {
-            e.value = static_cast<std::int32_t>(value.get<std::int64_t>());
-        } else if (type == "float" && value.is_number()) {
-            e.value = value.get<float>();
-        } else if (type == "bool" && value.is_boolean()) {
-            e.value = value.get<bool>();
+        const Json* written = v.contains("written") ? &v["written"] : nullptr;
+        e.written = written && written->is_number() && std::isfinite(written->get<double>()) ? written->get<double>()
+                                                                                               : 0.0;
+        const std::string type = v["type"];
+        if (!KnownType(type)) {
+            e.value = LocalCloudStore::Foreign{v.dump()};  // handed on as written
+        } else if (auto value = v.contains("value") ? Decode(type, v["value"]) : std::nullopt) {
+            e.value = std::move(*value);
         } else {
             Log::Warning("Cloud store: skipped entry \"" + key + "\" in \"" + file.string() + "\"");
             continue;
@@ -93,7 +128,12 @@ bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Ma
 LocalCloudStore::LocalCloudStore(Engine& engine, std::optional<std::filesystem::path> deviceFile,
                                  std::optional<std::filesystem::path> accountDir)
     : engine_(engine), deviceFile_(std::move(deviceFile)), accountDir_(std::move(accountDir)) {
-    if (deviceFile_) device_ = ReadStoreFile(*deviceFile_);
+    if (deviceFile_) {
+        if (auto read = ReadStoreFile(*deviceFile_))
+            device_ = std::move(*read);
+        else
+            deviceWritable_ = false;  // keep what is there; this run saves nothing over it
+    }
     hook_ = engine_.AddHook(Engine::Phase::EndOfFrame, [this] { Flush(); });
 }
 
@@ -123,18 +163,26 @@ bool LocalCloudStore::GetBool(std::string_view key, bool d) const { return Get(k
 void LocalCloudStore::Put(std::string_view key, Value v) {
     auto& e = device_[std::string(key)];
     e.value = std::move(v);
-    e.written = engine_.UtcNow();
+    // A local write always supersedes the value it replaces, even one
+    // stamped by a clock that ran ahead.
+    e.written = std::max(engine_.UtcNow(), e.written + 1e-3);
     dirty_ = true;
 }
 
 void LocalCloudStore::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
 void LocalCloudStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
-void LocalCloudStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void LocalCloudStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Cloud store: refused a non-finite float for \"" + std::string(key) + "\"");
+        return;
+    }
+    Put(key, value);
+}
 void LocalCloudStore::SetBool(std::string_view key, bool value) { Put(key, value); }
 
 void LocalCloudStore::Flush() {
     if (!dirty_) return;
-    if (!deviceFile_ || WriteStoreFile(*deviceFile_, device_)) dirty_ = false;
+    if (!deviceFile_ || !deviceWritable_ || WriteStoreFile(*deviceFile_, device_)) dirty_ = false;
 }
 
 bool LocalCloudStore::AccountUsable() const {
@@ -174,7 +222,12 @@ void LocalCloudStore::Answer(SyncCallback done) {
         if (done) done({false, "account unavailable"});
         return;
     }
-    Map account = accountDir_ ? ReadStoreFile(*accountDir_ / kAccountFile) : memoryAccount_;
+    auto read = accountDir_ ? ReadStoreFile(*accountDir_ / kAccountFile) : std::optional<Map>(memoryAccount_);
+    if (!read) {
+        if (done) done({false, "cannot read the account"});
+        return;
+    }
+    Map account = std::move(*read);
     bool deviceChanged = false;
     for (auto& [key, remote] : account) {
         auto it = device_.find(key);

@@ -52,7 +52,13 @@ public:
     // Writes the device copy now if it changed.
     void Flush();
 
-    using Value = std::variant<std::string, std::int32_t, float, bool>;
+    // An entry of a type this version does not know, kept as written so a
+    // merge hands it on unchanged.
+    struct Foreign {
+        std::string json;
+        bool operator==(const Foreign&) const = default;
+    };
+    using Value = std::variant<std::string, std::int32_t, float, bool, Foreign>;
     struct Entry {
         Value value;
         double written = 0;
@@ -65,7 +71,6 @@ private:
     T Get(std::string_view key, T fallback) const;
     bool AccountUsable() const;
     void Answer(SyncCallback done);
-    std::optional<Map> ReadAccount();
 
     Engine& engine_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -74,6 +79,7 @@ private:
     Map device_;
     Map memoryAccount_;
     bool dirty_ = false;
+    bool deviceWritable_ = true;  // false when the device file could not be read
     int hook_;
     int syncRequests_ = 0;
     CloudScript script_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/TextFile.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
 
@@ -62,7 +63,7 @@ TEST_F(LocalCloudStoreTest, DeviceCopyIsWrittenAtTheEndOfTheFrameAndReadBack) {
         EXPECT_FALSE(fs::exists(dir / "a.json"));
         StepFrame();
         EXPECT_TRUE(fs::exists(dir / "a.json"));
-        EXPECT_FALSE(fs::exists(dir / "a.json.tmp"));
+        EXPECT_FALSE(fs::exists(TextFile::TempPathFor(dir / "a.json")));
     }
     auto again = Install("a.json");
     EXPECT_TRUE(again->GetBool("flag"));
@@ -95,6 +96,38 @@ TEST_F(LocalCloudStoreTest, ScriptedAnswersAndDamagedFiles) {
     auto blocked = std::make_unique<LocalCloudStore>(engine(), dir / "c.json", dir / "a.json");
     StepFrame();
     EXPECT_NE(blocked->ActiveUser()->status, CloudAccountStatus::Available);
+}
+
+
+TEST_F(LocalCloudStoreTest, AMergeLosesNothingItDoesNotUnderstand) {
+    fs::create_directories(account);
+    std::ofstream(account / "account.json") << R"({"version":1,"values":{
+        "gems":{"type":"int64","value":12345678901,"written":5},
+        "coins":{"type":"int","value":999,"written":4102444800},
+        "huge":{"type":"float","value":1e300,"written":1}}})";
+    auto a = Install("a.json");
+    EXPECT_TRUE(Sync(*a).success);
+    EXPECT_EQ(a->GetInt("coins"), 999);
+    a->SetInt("coins", 5);
+    EXPECT_EQ(a->GetInt("coins"), 5);
+    EXPECT_TRUE(Sync(*a).success);
+    EXPECT_EQ(a->GetInt("coins"), 5) << "a local write supersedes a value stamped by a clock that ran ahead";
+    EXPECT_FALSE(a->HasKey("huge")) << "a float out of range is skipped";
+    std::ifstream in(account / "account.json");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("12345678901"), std::string::npos) << "an entry of an unknown type is handed on";
+}
+
+TEST_F(LocalCloudStoreTest, AnAccountFromANewerVersionIsNeitherReadNorOverwritten) {
+    fs::create_directories(account);
+    const std::string newer = R"({"version":2,"values":{}})";
+    std::ofstream(account / "account.json") << newer;
+    auto a = Install("a.json");
+    a->SetInt("k", 1);
+    EXPECT_FALSE(Sync(*a).success);
+    std::ifstream in(account / "account.json");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, newer);
 }
 
 }  // namespace

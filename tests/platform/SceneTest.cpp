@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,22 @@ TEST(TransformTest, ReparentKeepsWorldOrLocalValues) {
     parent.transform().SetParent(&b.transform());
     EXPECT_EQ(parent.transform().Parent(), nullptr) << "a cycle is refused";
     EXPECT_EQ(parent.transform().Find("b"), &b.transform());
+}
+
+}  // namespace
+}  // namespace Zorvik::Platform
+
+namespace Zorvik::Platform {
+namespace {
+
+TEST_F(SceneTest, TwoLoadsInOneFrameBuildOnlyTheLast) {
+    auto lobby = engine().Scenes().LoadScene("Lobby");
+    auto level = engine().Scenes().LoadScene("Level");
+    StepFrame();
+    EXPECT_TRUE(lobby->IsDone());
+    EXPECT_TRUE(level->IsDone());
+    EXPECT_EQ(engine().Scenes().ActiveScene().name, "Level");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Lobby-object:Awake"), 0);
 }
 
 }  // namespace
