@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/level/LevelData.h"
+
+namespace Emberlane {
+
+// What reading a level sheet gives: the whole new table, or the first line
+// that breaks the format (its line number in the file, from 1) and why.
+struct LevelImportResult {
+    bool ok = false;
+    std::vector<LevelData> levels;
+    int line = 0;
+    std::string error;
+
+    // "line {n}: {why}"; empty when the sheet was read.
+    std::string Describe() const;
+};
+
+// Reads the comma-separated level sheet: a header line, then machine rows
+// (level, type, lock, machine number, set number, three meal ids) with a
+// side table of level settings in fields 12 to 15 (level, seconds, shipper
+// "TRUE", columns). Every line is checked before any table is produced.
+class LevelSheetImport {
+public:
+    static LevelImportResult Read(std::string_view sheet);
+};
+
+}  // namespace Emberlane

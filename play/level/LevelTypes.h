@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace Emberlane {
+
+// Registers the asset types of the level and meal tables ("LevelConfigSO",
+// "MealConfigSO").
+class LevelTypes {
+public:
+    static void Register(Zorvik::Platform::Engine& engine);
+};
+
+}  // namespace Emberlane

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetLoader.h"
+#include "play/level/LevelChecker.h"
+#include "play/level/LevelConfigSO.h"
+#include "play/level/LevelSheetImport.h"
+#include "play/level/LevelSolver.h"
+#include "play/level/LevelTypes.h"
+#include "play/level/MealConfigSO.h"
+#include "tests/support/EngineTest.h"
+
+namespace Emberlane {
+namespace {
+
+using namespace Zorvik::Platform;
+using T = GrillMachineType;
+
+GrillMachineData Grill(T type, std::vector<MealData> sets, int lock = 0) {
+    GrillMachineData m;
+    m.Type = type;
+    m.LockMech = lock;
+    m.listSet = std::move(sets);
+    return m;
+}
+
+LevelData Board(std::vector<GrillMachineData> grills) {
+    LevelData level;
+    level.machineData.assign(grills.begin(), grills.end());
+    return level;
+}
+
+TEST(LevelSolverTest, BoardsFollowTheGrillRules) {
+    struct Case {
+        const char* name;
+        LevelData level;
+        bool winnable;
+    };
+    const Case cases[] = {
+        {"one move", Board({Grill(T::Match3, {{{1, 1, 0}}}), Grill(T::Match3, {{{1, 0, 0}}})}), true},
+        {"hidden pieces match", Board({Grill(T::Match3, {{{-1, 1, 0}}}), Grill(T::Match3, {{{-1, 0, 0}}})}), true},
+        {"no free slot",
+         Board({Grill(T::Match3, {{{1, 2, 3}}}), Grill(T::Match3, {{{2, 3, 1}}}), Grill(T::Match3, {{{3, 1, 2}}})}),
+         false},
+        {"a single grill only holds",
+         Board({Grill(T::Single, {{{1, 1, 1}}}), Grill(T::Match3, {{{0, 0, 0}}})}), true},
+        {"single grills never form a dish",
+         Board({Grill(T::Single, {{{1, 1, 0}}}), Grill(T::Single, {{{1, 0, 0}}})}), false},
+        {"the next plate slides in",
+         Board({Grill(T::Match3, {{{1, 1, 0}}, {{2, 2, 0}}}), Grill(T::Match3, {{{1, 2, 0}}})}), true},
+        {"a plate of one kind forms its dish on landing",
+         Board({Grill(T::Match3, {{{1, 1, 0}}, {{2, 2, 2}}}), Grill(T::Match3, {{{1, 0, 0}}})}), true},
+        {"an empty grill does not take its first plate by itself",
+         Board({Grill(T::Match3, {{{0, 0, 0}}, {{1, 1, 1}}}), Grill(T::Match3, {{{0, 0, 0}}})}), false},
+        {"an empty grill takes its first plate once a piece has left it",
+         Board({Grill(T::Match3, {{{0, 0, 0}}, {{1, 1, 1}}}), Grill(T::Match3, {{{2, 2, 0}}}),
+                Grill(T::Match3, {{{2, 0, 0}}})}),
+         true},
+        {"ice thaws one layer per dish anywhere",
+         Board({Grill(T::Match3, {{{1001, 1, 1}}}), Grill(T::Match3, {{{2, 2, 0}}}), Grill(T::Match3, {{{2, 3, 3}}}),
+                Grill(T::Match3, {{{3, 4, 4}}}), Grill(T::Match3, {{{4, 0, 0}}})}),
+         true},
+        {"two dishes leave a layer of ice",
+         Board({Grill(T::Match3, {{{1001, 1, 1}}}), Grill(T::Match3, {{{2, 2, 0}}}), Grill(T::Match3, {{{2, 3, 3}}}),
+                Grill(T::Match3, {{{3, 0, 0}}})}),
+         false},
+        {"a food lock opens on its kind",
+         Board({Grill(T::FoodUnLock, {{{3, 3, 0}}}, 2), Grill(T::Match3, {{{2, 2, 0}}}), Grill(T::Match3, {{{2, 3, 0}}})}),
+         true},
+        {"a food lock for a kind never served stays shut",
+         Board({Grill(T::FoodUnLock, {{{3, 3, 0}}}, 4), Grill(T::Match3, {{{2, 2, 0}}}), Grill(T::Match3, {{{2, 3, 0}}})}),
+         false},
+        {"a number lock counts every dish",
+         Board({Grill(T::NumberUnlock, {{{3, 3, 0}}}, 2), Grill(T::Match3, {{{1, 1, 0}}}), Grill(T::Match3, {{{1, 2, 2}}}),
+                Grill(T::Match3, {{{2, 3, 0}}})}),
+         true},
+        {"a number lock asking too many dishes stays shut",
+         Board({Grill(T::NumberUnlock, {{{3, 3, 0}}}, 3), Grill(T::Match3, {{{1, 1, 0}}}), Grill(T::Match3, {{{1, 2, 2}}}),
+                Grill(T::Match3, {{{2, 3, 0}}})}),
+         false},
+        {"an advert grill is not counted on",
+         Board({Grill(T::Match3, {{{1, 2, 1}}}), Grill(T::Match3, {{{2, 1, 2}}}), Grill(T::WatchAds, {{{0, 0, 0}}})}),
+         false},
+    };
+    const LevelSolver solver;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = solver.Solve(c.level);
+        EXPECT_EQ(result.solved, c.winnable);
+        EXPECT_FALSE(result.gaveUp);
+        if (result.solved) EXPECT_FALSE(result.moves.empty());
+    }
+}
+
+TEST(LevelSolverTest, TheStateBudgetIsReportedWhenItRunsOut) {
+    const auto level = Board({Grill(T::Match3, {{{1, 2, 3}}, {{4, 5, 6}}}), Grill(T::Match3, {{{4, 5, 6}}, {{1, 2, 3}}}),
+                              Grill(T::Match3, {{{0, 0, 0}}}), Grill(T::Match3, {{{1, 2, 3}}}),
+                              Grill(T::Match3, {{{6, 5, 4}}})});
+    const auto result = LevelSolver(3).Solve(level);
+    EXPECT_FALSE(result.solved);
+    EXPECT_TRUE(result.gaveUp);
+}
+
+TEST(LevelCheckerTest, RefusesWhatCanNeverBeWon) {
+    struct Case {
+        const char* name;
+        LevelData level;
+        std::vector<std::string> problems;
+    };
+    auto timed = [](LevelData l, float t, int column) {
+        l.timePlay = t;
+        l.Column = column;
+        return l;
+    };
+    const Case cases[] = {
+        {"a fair level", Board({Grill(T::Match3, {{{1, 1001, -1}}}), Grill(T::Single, {{{2, 2, 2}}})}), {}},
+        {"a count off three", Board({Grill(T::Match3, {{{1, 1, 2}}, {{2, 2, 2}}})}),
+         {"meal 1 has 2 pieces, not a multiple of three", "meal 2 has 4 pieces, not a multiple of three"}},
+        {"None cells are no grills", Board({Grill(T::Match3, {{{1, 1, 1}}}), Grill(T::None, {{{2, 0, 0}}})}), {}},
+        {"an id outside the table", Board({Grill(T::Match3, {{{9, 9, 9}}})}),
+         {"machine 1: meal id 9 is outside the meal table", "machine 1: meal id 9 is outside the meal table",
+          "machine 1: meal id 9 is outside the meal table", "no meal to serve"}},
+        {"a food lock on a kind that is only inside it",
+         Board({Grill(T::Match3, {{{1, 1, 1}}}), Grill(T::FoodUnLock, {{{2, 2, 2}}}, 2)}),
+         {"food lock for meal 2 can never open"}},
+        {"a food lock on a kind outside the table", Board({Grill(T::Match3, {{{1, 1, 1}}}), Grill(T::FoodUnLock, {}, 7)}),
+         {"food lock for meal 7 can never open"}},
+        {"a number lock past the dishes",
+         Board({Grill(T::Match3, {{{1, 1, 1}}}), Grill(T::NumberUnlock, {{{2, 2, 2}}}, 2)}),
+         {"number lock of 2 dishes can never open"}},
+        {"time and columns", timed(Board({Grill(T::Match3, {{{1, 1, 1}}})}), 0.0f, 0),
+         {"Column 0 is below 1", "time limit is not positive"}},
+    };
+    const LevelChecker checker({1, 2, 3});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(checker.Check(c.level), c.problems);
+    }
+}
+
+class ShippedLevelsTest : public Testing::EngineTest {
+protected:
+    ShippedLevelsTest() { LevelTypes::Register(engine()); }
+
+    template <class V>
+    std::shared_ptr<V> Load(const std::string& key) {
+        auto op = engine().Service<AssetLoader>().LoadAsset<V>(key);
+        StepFrames(3);
+        return op->Succeeded() ? op->Result() : nullptr;
+    }
+};
+
+TEST_F(ShippedLevelsTest, EveryLevelPassesTheCheckerAndTheSolver) {
+    auto levels = Load<LevelConfigSO>("levels.config");
+    auto meals = Load<MealConfigSO>("meals.config");
+    ASSERT_TRUE(levels && meals);
+    std::set<int> ids;
+    for (const auto& meal : meals->meals) ids.insert(meal.id);
+    const LevelChecker checker(ids);
+    const LevelSolver solver;
+    for (std::size_t i = 0; i < levels->levelDatas.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_EQ(checker.Check(levels->levelDatas[i]), std::vector<std::string>{});
+        EXPECT_TRUE(solver.Solve(levels->levelDatas[i]).solved);
+    }
+}
+
+TEST_F(ShippedLevelsTest, TheTableIsTheImportOfTheSheet) {
+    auto levels = Load<LevelConfigSO>("levels.config");
+    ASSERT_TRUE(levels);
+    std::ifstream in(engine().Service<AssetLoader>().ContentDirectory() / levels->csvFile, std::ios::binary);
+    ASSERT_TRUE(in) << levels->csvFile;
+    std::ostringstream sheet;
+    sheet << in.rdbuf();
+    const auto imported = LevelSheetImport::Read(sheet.str());
+    ASSERT_TRUE(imported.ok) << imported.Describe();
+    EXPECT_EQ(imported.levels, levels->levelDatas) << "run level-import after editing the sheet";
+}
+
+}  // namespace
+}  // namespace Emberlane
