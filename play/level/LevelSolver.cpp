@@ -116,18 +116,15 @@ struct Search {
     std::vector<LevelSolver::Move> path;
     bool gaveUp = false;
 
-    bool Dive(const std::string& state, int served) {
-        if (served >= goal) return true;
-        if (seen.size() >= budget) {
-            gaveUp = true;
-            return false;
-        }
-        struct Next {
-            std::string state;
-            int served;
-            int score;
-            LevelSolver::Move move;
-        };
+    struct Next {
+        std::string state;
+        int served;
+        int score;
+        LevelSolver::Move move;
+    };
+
+    // The moves from a state that reach unseen states, most promising first.
+    std::vector<Next> Expand(const std::string& state, int served) {
         std::vector<Next> nexts;
         std::string probe = state;
         const std::size_t n = rules.size();
@@ -160,12 +157,35 @@ struct Search {
             }
         }
         std::stable_sort(nexts.begin(), nexts.end(), [](const Next& x, const Next& y) { return x.score > y.score; });
-        for (Next& next : nexts) {
+        return nexts;
+    }
+
+    // Depth first, on an explicit stack (deep boards would overflow the call stack).
+    bool Run(const std::string& start, int served) {
+        if (served >= goal) return true;
+        struct Frame {
+            std::vector<Next> nexts;
+            std::size_t at = 0;
+        };
+        std::vector<Frame> stack;
+        stack.push_back({Expand(start, served)});
+        while (!stack.empty()) {
+            Frame& top = stack.back();
+            if (top.at >= top.nexts.size()) {
+                stack.pop_back();
+                if (!stack.empty()) path.pop_back();  // the move that led into the frame
+                continue;
+            }
+            Next& next = top.nexts[top.at++];
             if (!seen.insert(next.state).second) continue;
             path.push_back(next.move);
-            if (Dive(next.state, next.served)) return true;
-            path.pop_back();
-            if (gaveUp) return false;
+            if (next.served >= goal) return true;
+            if (seen.size() >= budget) {
+                gaveUp = true;
+                return false;
+            }
+            auto children = Expand(next.state, next.served);
+            stack.push_back({std::move(children)});
         }
         return false;
     }
@@ -218,7 +238,7 @@ LevelSolver::Result LevelSolver::Solve(const LevelData& level) const {
     Board(rules, state, served).Canonical();
     Search search{rules, kinds, goal, budget_, {}, {}, false};
     search.seen.insert(state);
-    result.solved = search.Dive(state, served);
+    result.solved = search.Run(state, served);
     result.gaveUp = !result.solved && search.gaveUp;
     result.states = search.seen.size();
     if (result.solved) result.moves = std::move(search.path);
