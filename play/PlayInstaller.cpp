@@ -2,6 +2,8 @@
 
 #include "play/boot/Boot.h"
 #include "play/level/LevelTypes.h"
+#include "play/level/PreloadManager.h"
+#include "play/player/UserDataHandler.h"
 #include "play/scenes/GamePlayScene.h"
 
 namespace Emberlane {
@@ -9,6 +11,14 @@ namespace Emberlane {
 void PlayInstaller::Install(Zorvik::Platform::Engine& engine) {
     LevelTypes::Register(engine);
     GamePlayScene::Register(engine);
+    // The level and meal tables load while the boot runs, before any level needs them.
+    PreloadManager::Register(engine);
+    engine.Instantiate(PreloadManager::kTemplateKey);
+    // The saved player data: current handler from the start; its playable
+    // index is drawn once the level table is in.
+    engine.Templates().Register(UserDataHandler::kTemplateKey,
+                                [](Zorvik::Platform::GameObject& root) { root.AddComponent<UserDataHandler>(); });
+    engine.Instantiate(UserDataHandler::kTemplateKey);
 }
 
 Zorvik::Demo::BootScene::DriverFactory PlayInstaller::BootDriver() {

@@ -1,0 +1,178 @@
+#include "play/player/UserDataHandler.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/sdk/ZKit.h"
+#include "economy/currency/GameCurrencyManager.h"
+#include "economy/hearts/HeartCurrency.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/items/CurrencyBoost.h"
+#include "platform/Log.h"
+#include "platform/TextFormat.h"
+#include "play/level/PreloadManager.h"
+#include "play/player/LevelProgress.h"
+
+namespace Emberlane {
+
+using Zorvik::ZKit;
+using Zorvik::Features::GameCurrency;
+using Zorvik::Features::GameCurrencyManager;
+using Zorvik::Features::Inventory::GameItem;
+using Zorvik::Features::Inventory::InventoryManager;
+using Zorvik::Platform::Log;
+
+void UserDataHandler::OnEnable() {
+    if (gameObject().IsDestroying()) return;
+    SetHandler(*this, *this);
+    if (const auto levels = PreloadManager::LevelCount())
+        levelIndex_ = LevelProgress::PlayableIndex(ReadCounter(), *levels);
+}
+
+int UserDataHandler::ReadCounter() {
+    const int stored = ZKit::SaveLoad::Load(LevelProgress::kCounterKey, 0);
+    const auto levels = PreloadManager::LevelCount();
+    return levels ? LevelProgress::ClampCounter(stored, *levels) : std::max(stored, 0);
+}
+
+int UserDataHandler::GetCurrentLevelIndex(bool isTrueLevel) {
+    if (isTrueLevel) return ReadCounter();
+    // The draw waits for the level table when it was not in at enable time.
+    if (!levelIndex_) {
+        const auto levels = PreloadManager::LevelCount();
+        if (!levels) return 0;
+        levelIndex_ = LevelProgress::PlayableIndex(ReadCounter(), *levels);
+    }
+    return *levelIndex_;
+}
+
+void UserDataHandler::SetCurrentLevelIndex(int levelIndex) {
+    const auto levels = PreloadManager::LevelCount();
+    const int counter = levels ? LevelProgress::ClampCounter(levelIndex, *levels) : std::max(levelIndex, 0);
+    ZKit::SaveLoad::Save(LevelProgress::kCounterKey, counter);
+    ZKit::SaveLoad::ManualSync();
+    levelIndex_ = levels ? LevelProgress::PlayableIndex(counter, *levels) : counter;
+}
+
+std::shared_ptr<GameCurrency> UserDataHandler::Currency(const std::string& name) {
+    std::shared_ptr<GameCurrency> currency;
+    if (!GameCurrencyManager::TryGetCurrencyByName(name, currency) || !currency)
+        throw std::runtime_error("no currency named " + name);
+    return currency;
+}
+
+void UserDataHandler::Gain(const std::string& name, int value, const std::string& reason, bool includingBoost) {
+    try {
+        const int amount = includingBoost ? CalculateBoostedAmount(name, value) : value;
+        Currency(name)->GainValue(amount, reason);
+    } catch (const std::exception& e) {
+        Log::Error("Adding " + name + " failed: " + e.what());
+    }
+}
+
+void UserDataHandler::AddCoin(int value, const std::string& reason, bool includingBoost) {
+    if (value > 0) return Gain(userCoin, value, reason, includingBoost);
+    try {
+        Currency(userCoin)->PayValue(-value, reason);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Paying coins failed: ") + e.what());
+    }
+}
+
+bool UserDataHandler::TryPayCoin(int price, const std::string& reason) {
+    if (price < 0) return false;
+    try {
+        auto coin = Currency(userCoin);
+        return coin->Value() >= price && coin->PayValue(price, reason);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Paying coins failed: ") + e.what());
+        return false;
+    }
+}
+
+int UserDataHandler::GetCoin() {
+    try {
+        return Currency(userCoin)->Value();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Reading coins failed: ") + e.what());
+        return 0;
+    }
+}
+
+int UserDataHandler::GetHeart() {
+    std::shared_ptr<GameCurrency> heart;
+    return GameCurrencyManager::TryGetCurrencyByName(userHeart, heart) && heart ? heart->Value() : 0;
+}
+
+void UserDataHandler::AddHeart(int value, const std::string& reason, bool includingBoost) {
+    if (value >= 1) return Gain("Heart", value, reason, includingBoost);
+    try {
+        Currency("Heart")->PayValue(-value, reason);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Paying hearts failed: ") + e.what());
+    }
+}
+
+bool UserDataHandler::ConsumeHeart(int value, const std::string& reason) {
+    std::shared_ptr<GameCurrency> found;
+    if (!GameCurrencyManager::TryGetCurrencyByName(userHeart, found) || !found) return false;
+    // An unlimited period lets every payment through without spending.
+    const auto* hearts = dynamic_cast<const HeartCurrency*>(found.get());
+    if (hearts && hearts->HasUnlimitedHeart()) return found->PayValue(value, reason);
+    if (found->Value() < value) return false;
+    found->PayValue(value, reason);
+    return true;
+}
+
+void UserDataHandler::AddStar(int value, const std::string& reason, bool includingBoost) {
+    Gain(userStar, value, reason, includingBoost);
+}
+
+void UserDataHandler::AddBrick(int value, const std::string& reason, bool includingBoost) {
+    Gain(userBrick, value, reason, includingBoost);
+}
+
+std::shared_ptr<GameItem> UserDataHandler::Booster(BoosterType type) const {
+    const std::string* id = nullptr;
+    switch (type) {
+        case BoosterType::AutoPack: id = &autoPackBooster; break;
+        case BoosterType::Shuffle: id = &shuffleBooster; break;
+        case BoosterType::TimeFreeze: id = &timeFreezeBooster; break;
+        case BoosterType::Defrost: id = &defrostBooster; break;
+    }
+    InventoryManager* inventory = InventoryManager::Instance();
+    return id && inventory ? inventory->GetItemDefinitionById(*id) : nullptr;
+}
+
+int UserDataHandler::GetBoostAmount(BoosterType boosterType) {
+    const auto item = Booster(boosterType);
+    return item ? item->Quantity() : 0;
+}
+
+void UserDataHandler::UseBooster(BoosterType boosterType, int amount, const std::string&) {
+    const auto item = Booster(boosterType);
+    // Through the inventory, so that the use is saved.
+    if (item) InventoryManager::Instance()->UseItem(item->ItemId(), amount);
+}
+
+void UserDataHandler::AddBooster(BoosterType boosterType, int amount, const std::string&) {
+    if (const auto item = Booster(boosterType)) InventoryManager::AddItem(*item, amount);
+}
+
+int UserDataHandler::CalculateBoostedAmount(const std::string& currencyName, int originalAmount) {
+    try {
+        InventoryManager* inventory = InventoryManager::Instance();
+        if (!inventory) throw std::runtime_error("no inventory");
+        int amount = originalAmount;
+        for (const auto& boost : inventory->GetItemsByType<CurrencyBoost>())
+            if (boost && boost->Quantity() > 0 && boost->AffectsCurrency(currencyName))
+                amount = boost->CalculateBoostedAmount(amount);
+        return amount;
+    } catch (const std::exception& e) {
+        Log::Error(Zorvik::Platform::TextFormat::Format("Error calculating boosted amount for {0}: {1}", currencyName,
+                                                        std::string(e.what())));
+        return originalAmount;
+    }
+}
+
+}  // namespace Emberlane
