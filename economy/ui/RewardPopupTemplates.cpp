@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiBuild.h"
 #include "platform/ui/VerticalLayout.h"
 
 namespace Zorvik::Features::Rewards {
@@ -27,34 +28,18 @@ constexpr Color kClaim = Color::Hex(0x3FB950);
 constexpr Vec2 kPanelSize{900, 1240};
 constexpr Vec2 kButtonSize{360, 136};
 
-GameObject& Child(Engine& e, const char* name, GameObject& parent) {
-    auto& go = e.CreateObject(name, &parent.transform());
-    RectTransform::Ensure(go);
-    return go;
+using UiBuild::Child;
+using UiBuild::Fill;
+
+// Reward labels are bold.
+TextLabel& Label(GameObject& go, std::string text, float size, Color color) {
+    return UiBuild::Label(go, std::move(text), size, color, true);
 }
 
 std::shared_ptr<Sprite> Rounded(Vec2 size, float radius) {
     return Sprite::Shape("reward.rounded." + std::to_string(static_cast<int>(size.x)) + "x" +
                              std::to_string(static_cast<int>(size.y)),
                          SpriteSource::Shape::RoundedRect, size, Color::White(), radius);
-}
-
-Image& Fill(GameObject& go, std::shared_ptr<Sprite> sprite, Color color, bool takesRays) {
-    auto& image = go.AddComponent<Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(takesRays);
-    return image;
-}
-
-TextLabel& Label(GameObject& go, std::string text, float size, Color color) {
-    auto& label = go.AddComponent<TextLabel>();
-    label.SetPlainText(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetBold(true);
-    label.SetRaycastTarget(false);
-    return label;
 }
 
 void BuildPopup(GameObject& root) {

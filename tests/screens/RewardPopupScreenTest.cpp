@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,55 +9,19 @@
 #include "economy/ui/RewardPopupTemplates.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "platform/2d/Camera2D.h"
-#include "platform/sdl/LogicalScreen.h"
-#include "platform/sdl/SdlContext.h"
-#include "platform/sdl/SdlOffscreen.h"
 #include "platform/ui/Canvas.h"
-#include "tests/support/EngineTest.h"
+#include "tests/screens/ScreenTest.h"
 
 namespace Zorvik {
 namespace {
 
 using namespace Platform;
 using namespace Features::Rewards;
-namespace fs = std::filesystem;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr Color kBackdrop = Color::Hex(0x2B1838);
 
-// The rewards popup over a plain scene, drawn by the software renderer and
-// saved as screens/reward-popup.png in the build folder.
-class RewardPopupScreenTest : public Testing::EngineTest {
-protected:
-    void SetUp() override {
-        std::string error;
-        sdl_ = SdlContext::Open(SdlContext::Video::Headless, error);
-        ASSERT_TRUE(sdl_) << error;
-        LogicalScreen::Apply(engine(), kWidth, kHeight);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        sdl_.reset();
-    }
-    PixelImage Shot(const std::string& name) {
-        std::string error;
-        auto offscreen = SdlOffscreen::Create(kWidth, kHeight, error);
-        EXPECT_TRUE(offscreen) << error;
-        if (!offscreen) return {};
-        offscreen->Draw(engine());
-        fs::create_directories("screens");
-        EXPECT_TRUE(offscreen->SaveScreenshot("screens/" + name + ".png"));
-        return offscreen->Pixels();
-    }
-    static bool Near(Color c, Color want, float tolerance) {
-        return std::abs(c.r - want.r) < tolerance && std::abs(c.g - want.g) < tolerance &&
-               std::abs(c.b - want.b) < tolerance;
-    }
-
-private:
-    std::unique_ptr<SdlContext> sdl_;
-};
+// The rewards popup over a plain scene, saved as screens/reward-popup.png.
+class RewardPopupScreenTest : public Testing::ScreenTest {};
 
 TEST_F(RewardPopupScreenTest, SevenRewardsInRowsOfThree) {
     EconomyInstaller::Install(engine());

@@ -1,52 +1,22 @@
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/CoreInstaller.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/ads/DesktopAds.h"
-#include "platform/sdl/LogicalScreen.h"
-#include "platform/sdl/SdlContext.h"
-#include "platform/sdl/SdlOffscreen.h"
 #include "platform/ui/Canvas.h"
 #include "services/ServicesInstaller.h"
 #include "services/ads/AdsService.h"
 #include "services/notify/NotifyPopupManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/screens/ScreenTest.h"
 
 namespace Zorvik {
 namespace {
 
 using namespace Platform;
-namespace fs = std::filesystem;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-// Draws the engine's frame through the software renderer, saves it under
-// screens/ in the build folder and hands the pixels back.
-class ScreensTest : public Testing::EngineTest {
+class ScreensTest : public Testing::ScreenTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        sdl_ = SdlContext::Open(SdlContext::Video::Headless, error);
-        ASSERT_TRUE(sdl_) << error;
-        LogicalScreen::Apply(engine(), kWidth, kHeight);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        sdl_.reset();
-    }
-    PixelImage Shot(const std::string& name) {
-        std::string error;
-        auto offscreen = SdlOffscreen::Create(kWidth, kHeight, error);
-        EXPECT_TRUE(offscreen) << error;
-        if (!offscreen) return {};
-        offscreen->Draw(engine());
-        fs::create_directories("screens");
-        EXPECT_TRUE(offscreen->SaveScreenshot("screens/" + name + ".png"));
-        return offscreen->Pixels();
-    }
     // A scene with a plain backdrop and the notice popups.
     void NoticeScene() {
         ServicesInstaller::Install(engine());
@@ -58,13 +28,6 @@ protected:
         engine().Scenes().LoadScene(0);
         StepFrames(30);
     }
-    static bool Near(Color c, Color want, float tolerance = 0.08f) {
-        return std::abs(c.r - want.r) < tolerance && std::abs(c.g - want.g) < tolerance &&
-               std::abs(c.b - want.b) < tolerance;
-    }
-
-private:
-    std::unique_ptr<SdlContext> sdl_;
 };
 
 TEST_F(ScreensTest, BootScreenMidWay) {
