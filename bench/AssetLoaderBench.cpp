@@ -10,7 +10,7 @@
 
 #include "platform/2d/Sprite.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"
 
 namespace {

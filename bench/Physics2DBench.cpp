@@ -7,7 +7,7 @@
 #include "platform/2d/Physics2D.h"
 #include "platform/2d/SpriteRenderer.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/2d/Camera2D.h"
 #include "platform/2d/SpriteRenderer.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/ui/Canvas.h"

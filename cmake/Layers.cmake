@@ -1,9 +1,14 @@
-# emberlane_layer(NAME DIR DEPS ... [EXCLUDE subdir ...])
-# Builds one library from every .cpp under DIR. A folder with no sources yet
-# becomes an interface library so the dependency arrows hold from the start.
+# emberlane_layer(NAME DIR DEPS ... [EXCLUDE subdir ...] [FLAT])
+# Builds one library from every .cpp under DIR (only DIR itself when FLAT).
+# A folder with no sources yet becomes an interface library so the
+# dependency arrows hold from the start.
 function(emberlane_layer name dir)
-  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  cmake_parse_arguments(L "FLAT" "" "DEPS;EXCLUDE" ${ARGN})
+  if(L_FLAT)
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  endif()
   foreach(ex ${L_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${ex}/")
   endforeach()

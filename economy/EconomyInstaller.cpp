@@ -16,8 +16,8 @@
 #include "economy/items/GameTimeBonus.h"
 #include "economy/items/ShipperTimeBonus.h"
 #include "economy/ui/RewardPopupTemplates.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"
 
 namespace Zorvik {

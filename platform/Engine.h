@@ -6,13 +6,13 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/FrameTime.h"
-#include "platform/Preferences.h"
-#include "platform/RoutineScheduler.h"
+#include "platform/base/FrameTime.h"
+#include "platform/base/Preferences.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "platform/SceneManager.h"
-#include "platform/TemplateRegistry.h"
-#include "platform/UtcClock.h"
-#include "platform/World.h"
+#include "platform/object/TemplateRegistry.h"
+#include "platform/base/UtcClock.h"
+#include "platform/object/World.h"
 #include "platform/rx/Subject.h"
 
 namespace Zorvik::Platform {

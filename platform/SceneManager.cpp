@@ -1,8 +1,8 @@
 #include "platform/SceneManager.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/base/Log.h"
+#include "platform/object/World.h"
 
 namespace Zorvik::Platform {
 

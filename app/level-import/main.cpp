@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "play/level/LevelChecker.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/level/LevelSolver.h"

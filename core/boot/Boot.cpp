@@ -4,7 +4,7 @@
 #include "core/sdk/BaseGameData.h"
 #include "core/sdk/ZKit.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"
 
 namespace Zorvik::Demo {

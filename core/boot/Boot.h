@@ -8,7 +8,7 @@
 #include "core/boot/BootComposition.h"
 #include "core/sdk/ISDKProcessor.h"
 #include "core/sdk/ZKitConfig.h"
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 #include "platform/assets/LabelLoadOperation.h"
 #include "platform/assets/LoadOperation.h"
 #include "platform/rx/ReactiveValue.h"

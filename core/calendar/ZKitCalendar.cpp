@@ -3,8 +3,8 @@
 
 #include "core/sdk/ZKit.h"
 #include "core/sdk/ZKitRuntime.h"
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 
 namespace Zorvik {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/components/SfxClip.h"
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 #include "platform/ui/Button.h"
 
 namespace Emberlane {

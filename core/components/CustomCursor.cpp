@@ -1,7 +1,7 @@
 #include "core/components/CustomCursor.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/CursorState.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiFrame.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/utilities/Spring3.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace Rumblefort {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/sdk/GameVersion.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Emberlane {
 

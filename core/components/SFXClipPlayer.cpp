@@ -1,7 +1,7 @@
 #include "core/components/SFXClipPlayer.h"
 
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/base/Log.h"
+#include "platform/object/Transform.h"
 
 namespace Emberlane {
 

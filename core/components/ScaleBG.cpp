@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/base/Log.h"
+#include "platform/object/Transform.h"
 #include "platform/input/Input.h"
 
 namespace Emberlane {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace Emberlane {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/audio/SoundClip.h"
 
 namespace Emberlane {

@@ -1,7 +1,7 @@
 #include "core/save/CloudSaveHandler.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/cloud/LocalCloudStore.h"
 
 namespace Zorvik::SaveHandlers {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Routine.h"
+#include "platform/routine/Routine.h"
 
 namespace Zorvik::SaveHandlers {
 

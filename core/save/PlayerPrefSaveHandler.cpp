@@ -1,7 +1,7 @@
 #include "core/save/PlayerPrefSaveHandler.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::SaveHandlers {
 namespace {

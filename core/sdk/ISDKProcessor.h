@@ -4,7 +4,7 @@
 
 #include "core/sdk/ICalendarHandler.h"
 #include "core/sdk/InterfaceRef.h"
-#include "platform/Routine.h"
+#include "platform/routine/Routine.h"
 
 namespace Zorvik {
 

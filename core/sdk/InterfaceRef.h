@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik {
 

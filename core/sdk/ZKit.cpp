@@ -4,7 +4,7 @@
 #include "core/sdk/ZKitRuntime.h"
 #include "core/tracking/DebugTrackHandler.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik {
 

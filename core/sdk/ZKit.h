@@ -8,9 +8,9 @@
 #include "core/save/ISaveHandler.h"
 #include "core/sdk/ISDKProcessor.h"
 #include "core/tracking/ITrackHandler.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/TimeSpan.h"
+#include "platform/object/Component.h"
+#include "platform/routine/Routine.h"
+#include "platform/base/TimeSpan.h"
 #include "platform/rx/Observable.h"
 
 namespace Zorvik {

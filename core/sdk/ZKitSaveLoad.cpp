@@ -1,6 +1,6 @@
 #include "core/sdk/ZKit.h"
 #include "core/sdk/ZKitRuntime.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik {
 namespace {

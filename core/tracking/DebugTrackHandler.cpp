@@ -1,6 +1,6 @@
 #include "core/tracking/DebugTrackHandler.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::TrackHandlers {
 

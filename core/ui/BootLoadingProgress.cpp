@@ -1,7 +1,7 @@
 #include "core/ui/BootLoadingProgress.h"
 
 #include "core/boot/Boot.h"
-#include "platform/TextFormat.h"
+#include "platform/base/TextFormat.h"
 
 namespace Zorvik::UIComponents {
 

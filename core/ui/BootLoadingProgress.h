@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/LoadingProgressWithPin.h"
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 #include "platform/ui/TextLabel.h"
 
 namespace Zorvik::UIComponents {

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "platform/base/Log.h"
+#include "platform/object/Object.h"
 
 namespace Emberlane {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "core/utilities/TypeName.h"
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 #include "platform/Engine.h"
 
 namespace Zorvik::Utilities {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FrameTime.h"
-#include "platform/Math.h"
+#include "platform/base/FrameTime.h"
+#include "platform/base/Math.h"
 
 namespace Rumblefort {
 

@@ -8,7 +8,7 @@
 #include "economy/currency/ICurrencyInfoProvider.h"
 #include "economy/currency/ISavableData.h"
 #include "platform/2d/Sprite.h"
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "platform/assets/AssetRef.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveValue.h"

@@ -1,8 +1,8 @@
 #include "economy/currency/GameCurrencyManager.h"
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Features {
 namespace {

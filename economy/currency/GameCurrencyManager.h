@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "economy/currency/GameCurrency.h"
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace Zorvik::Features {
 

@@ -5,7 +5,7 @@
 #include "core/sdk/ZKit.h"
 #include "economy/StoredRecord.h"
 #include "economy/currency/SaturatingInt.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetReader.h"
 
 namespace Zorvik::Features {

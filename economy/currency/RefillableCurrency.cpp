@@ -7,7 +7,7 @@
 #include "economy/currency/SaturatingInt.h"
 #include "economy/currency/Utilities.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetReader.h"
 
 namespace Zorvik::Features {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "economy/currency/GameCurrency.h"
-#include "platform/TimeSpan.h"
+#include "platform/base/TimeSpan.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveValue.h"
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/sdk/ZKit.h"
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 
 namespace Zorvik::Features {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TimeSpan.h"
+#include "platform/base/TimeSpan.h"
 
 namespace Zorvik::Features {
 

@@ -3,7 +3,7 @@
 #include "economy/currency/Utilities.h"
 #include "economy/hearts/GameHelper.h"
 #include "economy/hearts/HeartCurrency.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Emberlane {
 

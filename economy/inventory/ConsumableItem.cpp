@@ -1,7 +1,7 @@
 #include "economy/inventory/ConsumableItem.h"
 
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 
 namespace Zorvik::Features::Inventory {
 

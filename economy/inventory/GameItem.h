@@ -8,7 +8,7 @@
 
 #include "economy/inventory/ISerializable.h"
 #include "platform/2d/Sprite.h"
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "platform/assets/AssetRef.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/rx/Observable.h"

@@ -5,9 +5,9 @@
 #include "core/sdk/ZKit.h"
 #include "economy/StoredRecord.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 #include "platform/assets/AssetLoader.h"
 
 namespace Zorvik::Features::Inventory {

@@ -9,8 +9,8 @@
 
 #include "economy/inventory/GameItem.h"
 #include "economy/inventory/LimitTimeItem.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/object/Component.h"
+#include "platform/routine/Routine.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
 

@@ -3,7 +3,7 @@
 #include "economy/StoredRecord.h"
 #include "economy/inventory/InventoryManager.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetReader.h"
 
 namespace Zorvik::Features::Inventory {

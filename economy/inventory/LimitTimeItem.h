@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "economy/inventory/GameItem.h"
-#include "platform/TimeSpan.h"
+#include "platform/base/TimeSpan.h"
 
 namespace Zorvik::Features::Inventory {
 

@@ -3,8 +3,8 @@
 #include "economy/rewards/CurrencyReward.h"
 #include "economy/rewards/GameItemReward.h"
 #include "economy/rewards/RewardFactory.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/assets/AssetReader.h"
 
 namespace Emberlane {

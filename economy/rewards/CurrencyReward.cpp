@@ -4,8 +4,8 @@
 
 #include "economy/currency/GameCurrencyManager.h"
 #include "economy/rewards/RewardRecords.h"
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 
 namespace Zorvik::Features::Rewards {
 

@@ -2,8 +2,8 @@
 
 #include "economy/inventory/InventoryManager.h"
 #include "economy/rewards/RewardRecords.h"
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 
 namespace Zorvik::Features::Rewards {
 

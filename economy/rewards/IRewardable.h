@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/2d/Sprite.h"
-#include "platform/TextFormat.h"
+#include "platform/base/TextFormat.h"
 
 namespace Zorvik::Features::Rewards {
 

@@ -6,8 +6,8 @@
 #include "economy/hearts/UnlimitedHeart.h"
 #include "economy/rewards/CurrencyReward.h"
 #include "economy/rewards/GameItemReward.h"
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 
 namespace Zorvik::Features::Rewards {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/rewards/IRewardable.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/object/Component.h"
+#include "platform/object/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 

@@ -5,7 +5,7 @@
 #include "economy/ui/RewardIconUI.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "platform/2d/Sprite.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayout.h"

@@ -2,8 +2,8 @@
 
 #include "economy/ui/RewardIconUI.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Features::Rewards::ShowRewards {
 

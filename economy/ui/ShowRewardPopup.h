@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "economy/rewards/IRewardable.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/GameObject.h"
+#include "platform/object/Component.h"
+#include "platform/object/Object.h"
+#include "platform/object/GameObject.h"
 
 namespace Zorvik::Features::Rewards::ShowRewards {
 

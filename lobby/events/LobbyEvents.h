@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Object.h"
-#include "platform/GameObject.h"
+#include "platform/object/Object.h"
+#include "platform/object/GameObject.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
 

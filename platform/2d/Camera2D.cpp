@@ -6,7 +6,7 @@
 #include "platform/2d/CameraRegistry.h"
 #include "platform/2d/CreationOrderedList.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 

@@ -4,7 +4,7 @@
 
 #include "platform/2d/CreationOrderedList.h"
 #include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform {
 

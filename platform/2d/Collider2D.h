@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/2d/Shapes2D.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/object/Component.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Transform.h"
+#include "platform/base/Log.h"
+#include "platform/object/Transform.h"
 
 namespace Zorvik::Platform {
 namespace {

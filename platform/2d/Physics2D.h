@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/2d/Collider2D.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/base/Math.h"
+#include "platform/object/Transform.h"
 
 namespace Zorvik::Platform {
 

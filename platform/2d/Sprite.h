@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/base/Math.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Platform {
 

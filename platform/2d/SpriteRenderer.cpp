@@ -4,7 +4,7 @@
 #include "platform/2d/RendererRegistry.h"
 #include "platform/2d/SortingLayers.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/2d/Sprite.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/object/Component.h"
+#include "platform/base/Math.h"
+#include "platform/object/Transform.h"
 
 namespace Zorvik::Platform {
 

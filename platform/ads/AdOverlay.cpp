@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
-#include "platform/TextFormat.h"
+#include "platform/base/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

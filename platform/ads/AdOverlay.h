@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 #include "platform/ads/AdFormat.h"
 #include "platform/ads/IAdsListener.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ads/AdsMediation.h"
 #include "platform/ads/LocalAdsClient.h"
 

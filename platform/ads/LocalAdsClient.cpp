@@ -1,7 +1,7 @@
 #include "platform/ads/LocalAdsClient.h"
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/MainLoopQueue.h"
 #include "platform/ads/AdBannerStrip.h"
 #include "platform/ads/AdOverlay.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "platform/ads/AdFormat.h"
 #include "platform/ads/AdsMode.h"
 #include "platform/ads/IAdsMediationClient.h"

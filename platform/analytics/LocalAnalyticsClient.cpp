@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/MainLoopQueue.h"
 
 namespace Zorvik::Platform {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/JsonValues.h"
 
 namespace Zorvik::Platform {

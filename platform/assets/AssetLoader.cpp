@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/2d/Sprite.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/CatalogSprite.h"
 #include "platform/assets/ContentPath.h"
 #include "platform/assets/JsonValues.h"

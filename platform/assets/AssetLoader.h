@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/AssetOperation.h"
 #include "platform/assets/AssetReader.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Routine.h"
+#include "platform/routine/Routine.h"
 
 namespace Zorvik::Platform {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/base/Math.h"
+#include "platform/object/Object.h"
 #include "platform/assets/AssetRef.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/assets/DataAssetRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Platform {
 

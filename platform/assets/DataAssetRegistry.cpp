@@ -1,6 +1,6 @@
 #include "platform/assets/DataAssetRegistry.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 

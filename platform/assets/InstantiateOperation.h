@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Object.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 #include "platform/assets/AssetOperation.h"
 
 namespace Zorvik::Platform {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform::JsonValues {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "platform/assets/AssetOperation.h"
 
 namespace Zorvik::Platform {

@@ -1,6 +1,6 @@
 #include "platform/audio/SoundLibrary.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/audio/SoundSynth.h"
 
 namespace Zorvik::Platform {

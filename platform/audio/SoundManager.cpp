@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/rx/Subscription.h"

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/MainLoopQueue.h"
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
 
 namespace Zorvik::Platform {
 namespace {

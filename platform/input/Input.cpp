@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 namespace {

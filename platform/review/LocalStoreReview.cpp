@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/review/StoreReviewOverlay.h"
 
 namespace Zorvik::Platform {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "platform/review/IStoreReview.h"
 
 namespace Zorvik::Platform {

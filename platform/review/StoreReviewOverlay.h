@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace Zorvik::Platform {
 

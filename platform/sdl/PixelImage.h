@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlOffscreen.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlHandles.h"
 

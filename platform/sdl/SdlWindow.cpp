@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace Zorvik::Platform {

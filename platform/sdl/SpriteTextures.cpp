@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/ContentPath.h"
 #include "platform/sdl/ImageResample.h"
 #include "platform/sdl/ShapeRasterizer.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace Zorvik::Platform {

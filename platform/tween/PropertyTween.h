@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
 #include "platform/tween/Tween.h"
 
 namespace Zorvik::Platform {

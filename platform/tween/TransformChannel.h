@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/base/Math.h"
+#include "platform/object/Transform.h"
 
 namespace Zorvik::Platform {
 

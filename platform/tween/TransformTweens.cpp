@@ -1,6 +1,6 @@
 #include "platform/tween/TransformTweens.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/tween/PathTween.h"
 #include "platform/tween/PunchTween.h"
 #include "platform/tween/ShakeTween.h"

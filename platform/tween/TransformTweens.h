@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Transform.h"
+#include "platform/base/Math.h"
+#include "platform/object/Transform.h"
 #include "platform/tween/TweenControls.h"
 
 namespace Zorvik::Platform::TransformTweens {

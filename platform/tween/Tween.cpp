@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 #include "platform/tween/TweenManager.h"
 
 namespace Zorvik::Platform {

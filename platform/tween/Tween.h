@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "platform/tween/Ease.h"
 
 namespace Zorvik::Platform {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/object/Component.h"
+#include "platform/base/Math.h"
 #include "platform/ui/UiRect.h"
 
 namespace Zorvik::Platform {

@@ -1,6 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace Zorvik::Platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/object/Component.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform {
 

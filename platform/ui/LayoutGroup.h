@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/object/Component.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Alignment.h"
 
 namespace Zorvik::Platform {

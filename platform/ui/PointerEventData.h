@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/base/Math.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/object/Component.h"
+#include "platform/base/Math.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiRect.h"
 

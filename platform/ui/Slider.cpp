@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/base/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <optional>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/InlineSprites.h"
 
 namespace Zorvik::Platform {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/ui/UiRect.h"
 
 namespace Zorvik::Platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform {
 

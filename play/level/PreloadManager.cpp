@@ -1,6 +1,6 @@
 #include "play/level/PreloadManager.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"
 #include "play/player/LevelProgress.h"
 #include "play/player/UserDataHandler.h"

@@ -5,8 +5,8 @@
 
 #include "core/utilities/Singleton.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "platform/base/Log.h"
+#include "platform/object/Object.h"
 
 namespace Emberlane {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace Emberlane {
 

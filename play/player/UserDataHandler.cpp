@@ -8,8 +8,8 @@
 #include "economy/hearts/HeartCurrency.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/items/CurrencyBoost.h"
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 #include "play/level/PreloadManager.h"
 #include "play/player/LevelProgress.h"
 

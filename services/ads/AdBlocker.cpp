@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Utilities::Ads {
 namespace {

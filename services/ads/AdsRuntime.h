@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Routine.h"
+#include "platform/routine/Routine.h"
 #include "platform/rx/ReactiveValue.h"
 #include "platform/rx/Subject.h"
 #include "services/ads/AdBlocker.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ads/AdsMediation.h"
 #include "services/ads/AdsRuntime.h"
 #include "services/notify/NotifyPopupManager.h"

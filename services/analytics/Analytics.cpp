@@ -1,8 +1,8 @@
 #include "services/analytics/Analytics.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/TextFormat.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
 #include "platform/analytics/AnalyticsPlatform.h"
 
 namespace Emberlane {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 #include "services/analytics/IGameEventTracking.h"
 
 namespace Zorvik::Platform {

@@ -1,6 +1,6 @@
 #include "services/notify/AdsConfirmPopup.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "services/ads/AdsService.h"
 
 namespace Zorvik::Utilities::NotifyPopup {

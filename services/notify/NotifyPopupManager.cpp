@@ -1,7 +1,7 @@
 #include "services/notify/NotifyPopupManager.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/review/StoreReviewPlatform.h"
 #include "services/notify/AdsConfirmPopup.h"

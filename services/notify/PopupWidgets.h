@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace Zorvik::Platform {
 class Button;

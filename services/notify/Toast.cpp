@@ -1,6 +1,6 @@
 #include "services/notify/Toast.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"

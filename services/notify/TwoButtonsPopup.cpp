@@ -1,6 +1,6 @@
 #include "services/notify/TwoButtonsPopup.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 

@@ -12,7 +12,7 @@
 #include "core/save/PlayerPrefSaveHandler.h"
 #include "core/sdk/ZKitRuntime.h"
 #include "economy/EconomyInstaller.h"
-#include "platform/Preferences.h"
+#include "platform/base/Preferences.h"
 #include "platform/assets/AssetLoader.h"
 #include "tests/support/EngineTest.h"
 

@@ -9,7 +9,7 @@
 #include "economy/inventory/LimitTimeItem.h"
 #include "economy/items/ConsolationReward.h"
 #include "economy/items/CurrencyBoost.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "tests/economy/EconomyTestSupport.h"
 
 namespace Zorvik::Features::Inventory {

@@ -12,7 +12,7 @@
 #include "economy/rewards/CurrencyReward.h"
 #include "economy/rewards/GameItemReward.h"
 #include "economy/rewards/RewardFactory.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "tests/economy/EconomyTestSupport.h"
 #include "tests/support/TempContentFolder.h"
 

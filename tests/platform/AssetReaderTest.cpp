@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/2d/Sprite.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/DataDirectory.h"
+#include "platform/base/DataDirectory.h"
 
 #include <gtest/gtest.h>
 

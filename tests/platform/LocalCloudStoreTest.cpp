@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rx/FrameStreams.h"
+#include "platform/FrameStreams.h"
 #include "platform/rx/ReactiveValue.h"
 #include "platform/rx/Subject.h"
 #include "tests/support/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "platform/TextFormat.h"
+#include "platform/base/TextFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 namespace {

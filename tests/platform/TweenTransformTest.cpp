@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/EngineTest.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/player/LevelProgress.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/level/LevelSheetImport.h"
 

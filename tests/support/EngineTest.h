@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform::Testing {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FrameTime.h"
-#include "platform/GameObject.h"
-#include "platform/RoutineScheduler.h"
+#include "platform/base/FrameTime.h"
+#include "platform/object/GameObject.h"
+#include "platform/routine/RoutineScheduler.h"
 
 namespace Zorvik::Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Transform.h"
+#include "platform/object/Component.h"
+#include "platform/object/Object.h"
+#include "platform/object/Transform.h"
 
 namespace Zorvik::Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Preferences.h"
+#include "platform/base/Preferences.h"
 
 #include <bit>
 #include <charconv>
@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
-#include "platform/TextFile.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFile.h"
 
 namespace Zorvik::Platform {
 namespace {

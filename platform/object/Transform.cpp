@@ -1,9 +1,9 @@
-#include "platform/Transform.h"
+#include "platform/object/Transform.h"
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 
 namespace Zorvik::Platform {
 

@@ -1,9 +1,9 @@
-#include "platform/Routine.h"
+#include "platform/routine/Routine.h"
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/RoutineScheduler.h"
+#include "platform/base/Log.h"
+#include "platform/routine/RoutineScheduler.h"
 
 namespace Zorvik::Platform {
 

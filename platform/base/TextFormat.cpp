@@ -1,4 +1,4 @@
-#include "platform/TextFormat.h"
+#include "platform/base/TextFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/World.h"
+#include "platform/object/World.h"
 
 #include <algorithm>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 

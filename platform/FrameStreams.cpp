@@ -1,4 +1,4 @@
-#include "platform/rx/FrameStreams.h"
+#include "platform/FrameStreams.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "platform/DataDirectory.h"
+#include "platform/base/DataDirectory.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Platform {
 

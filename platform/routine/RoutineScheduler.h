@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/FrameTime.h"
-#include "platform/Routine.h"
+#include "platform/base/FrameTime.h"
+#include "platform/routine/Routine.h"
 
 namespace Zorvik::Platform {
 

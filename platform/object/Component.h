@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Routine.h"
+#include "platform/object/Object.h"
+#include "platform/routine/Routine.h"
 #include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
@@ -91,4 +91,4 @@ private:
 
 }  // namespace Zorvik::Platform
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"

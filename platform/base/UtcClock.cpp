@@ -1,4 +1,4 @@
-#include "platform/UtcClock.h"
+#include "platform/base/UtcClock.h"
 
 #include <chrono>
 

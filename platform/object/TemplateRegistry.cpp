@@ -1,7 +1,7 @@
-#include "platform/TemplateRegistry.h"
+#include "platform/object/TemplateRegistry.h"
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/base/Log.h"
+#include "platform/object/World.h"
 
 namespace Zorvik::Platform {
 

@@ -1,7 +1,7 @@
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/base/Log.h"
+#include "platform/object/World.h"
 
 namespace Zorvik::Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/RoutineScheduler.h"
+#include "platform/routine/RoutineScheduler.h"
 
 #include <algorithm>
 

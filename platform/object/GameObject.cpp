@@ -1,6 +1,6 @@
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
-#include "platform/World.h"
+#include "platform/object/World.h"
 
 namespace Zorvik::Platform {
 
