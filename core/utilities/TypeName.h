@@ -1,13 +1,9 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
+#include "platform/base/TypeName.h"
 
 namespace Zorvik::Utilities {
 
-// The readable name of a type without its namespaces and enclosing classes:
-// "Zorvik::Features::AudioHub" gives "AudioHub"; template arguments keep
-// theirs ("Holder<Zorvik::Item>").
-std::string ShortTypeName(const std::type_info& type);
+using Platform::ShortTypeName;
 
 }  // namespace Zorvik::Utilities

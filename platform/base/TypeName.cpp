@@ -1,11 +1,11 @@
-#include "core/utilities/TypeName.h"
+#include "platform/base/TypeName.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace Zorvik::Utilities {
+namespace Zorvik::Platform {
 
 std::string ShortTypeName(const std::type_info& type) {
     int status = 0;
@@ -25,4 +25,4 @@ std::string ShortTypeName(const std::type_info& type) {
     return full.substr(start);
 }
 
-}  // namespace Zorvik::Utilities
+}  // namespace Zorvik::Platform
