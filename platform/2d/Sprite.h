@@ -34,6 +34,9 @@ public:
         : name_(std::move(name)), source_(std::move(source)), pixelSize_(pixelSize), pixelsPerUnit_(pixelsPerUnit) {}
 
     const std::string& Name() const { return name_; }
+    // The asset catalog key it was loaded under; empty for sprites made in code.
+    const std::string& CatalogKey() const { return catalogKey_; }
+    void SetCatalogKey(std::string key) { catalogKey_ = std::move(key); }
     const SpriteSource& Source() const { return source_; }
     Vec2 PixelSize() const { return pixelSize_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -68,6 +71,7 @@ public:
 
 private:
     std::string name_;
+    std::string catalogKey_;
     SpriteSource source_;
     Vec2 pixelSize_;
     float pixelsPerUnit_;

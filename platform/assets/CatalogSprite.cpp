@@ -119,6 +119,7 @@ std::shared_ptr<Sprite> MakeCatalogSprite(const CatalogEntry& entry, const std::
     }
     auto sprite = std::make_shared<Sprite>(entry.name.empty() ? entry.key : entry.name, source, size, pixelsPerUnit);
     sprite->SetPivot(pivot);
+    sprite->SetCatalogKey(entry.key);
     return sprite;
 }
 

@@ -16,7 +16,8 @@ namespace Zorvik::Platform {
 //            "cornerRadius" (roundedRect) and "thickness" (ring) in pixels;
 // and "size" (pixels: a number for a square, or [w, h]), optional "color"
 // ("#RRGGBB[AA]" or [r, g, b, a]), "pixelsPerUnit" (100) and "pivot" ([x, y]).
-// The sprite is named by the entry's "name", else its key. Null, with
+// The sprite is named by the entry's "name", else its key, and carries the
+// key as its CatalogKey. Null, with
 // `error` saying why, when the entry is not a valid sprite.
 std::shared_ptr<Sprite> MakeCatalogSprite(const CatalogEntry& entry, const std::filesystem::path& contentDir,
                                           std::string& error);

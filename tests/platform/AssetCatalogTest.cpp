@@ -143,7 +143,7 @@ TEST_F(AssetCatalogTest, SpriteEntriesDescribeImagesGlyphsAndShapes) {
     }
 }
 
-TEST_F(AssetCatalogTest, SpriteEntriesTakeNamePivotAndScale) {
+TEST_F(AssetCatalogTest, SpriteEntriesTakeNameKeyPivotAndScale) {
     CatalogEntry entry;
     entry.key = "icon.coin";
     entry.name = "Coin";
@@ -152,6 +152,7 @@ TEST_F(AssetCatalogTest, SpriteEntriesTakeNamePivotAndScale) {
     auto sprite = MakeCatalogSprite(entry, ".", error);
     ASSERT_NE(sprite, nullptr) << error;
     EXPECT_EQ(sprite->Name(), "Coin");
+    EXPECT_EQ(sprite->CatalogKey(), "icon.coin");
     EXPECT_EQ(sprite->WorldSize(), Vec2(1, 1));
     EXPECT_EQ(sprite->Pivot(), Vec2(0, 1));
 }
