@@ -1,6 +1,7 @@
 #include "play/PlayInstaller.h"
 
 #include "play/boot/Boot.h"
+#include "play/boot/TryLevel.h"
 #include "play/level/LevelTypes.h"
 #include "play/level/PreloadManager.h"
 #include "play/player/UserDataHandler.h"
@@ -19,6 +20,7 @@ void PlayInstaller::Install(Zorvik::Platform::Engine& engine) {
     engine.Templates().Register(UserDataHandler::kTemplateKey,
                                 [](Zorvik::Platform::GameObject& root) { root.AddComponent<UserDataHandler>(); });
     engine.Instantiate(UserDataHandler::kTemplateKey);
+    TryLevel::Register(engine);
 }
 
 Zorvik::Demo::BootScene::DriverFactory PlayInstaller::BootDriver() {

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/SoundManager.h"
+#include "play/boot/TryLevel.h"
 #include "services/ads/AdsService.h"
 
 namespace Emberlane {
@@ -15,8 +16,16 @@ Routine Boot::OnFinishLoad() {
     Engine& engine = this->engine();
     co_await Wait::NextFrame();
     Zorvik::Utilities::Ads::AdsService::ShowBanner(GameConstants::FOOTER_BANNER_PLACEMENT, true);
-    const int counter = Zorvik::ZKit::SaveLoad::Load(kLevelCounterKey, 0);
-    const char* scene = counter < 2 ? GameConstants::GAMEPLAY_SCENE : GameConstants::LOBBY_SCENE;
+    const char* scene = GameConstants::LOBBY_SCENE;
+    if (auto* tryLevel = engine.FindService<TryLevel>(); tryLevel && tryLevel->Requested()) {
+        if (!tryLevel->Enter()) {
+            engine.Quit();
+            co_return;
+        }
+        scene = GameConstants::GAMEPLAY_SCENE;
+    } else if (Zorvik::ZKit::SaveLoad::Load(kLevelCounterKey, 0) < 2) {
+        scene = GameConstants::GAMEPLAY_SCENE;
+    }
     // This load destroys the boot scene and this driver with it: from here on
     // only locals are used.
     auto load = engine.Service<AssetLoader>().LoadSceneAsync(scene);

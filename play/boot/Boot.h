@@ -6,7 +6,8 @@ namespace Emberlane {
 
 // The game's boot driver: the framework's driver with its own finish step.
 // It shows the footer banner, enters a level for a new player (level counter
-// below 2) and the lobby otherwise, and once that scene has loaded applies
+// below 2) and the lobby otherwise (a level asked for through TryLevel
+// instead: that level, or a quit when the table lacks it), and once that scene has loaded applies
 // the stored music and sound-effect switches.
 class Boot final : public Zorvik::Demo::Boot {
 public:
