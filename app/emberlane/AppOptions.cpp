@@ -23,6 +23,21 @@ bool ParseSeconds(std::string_view text, double& out) {
     return true;
 }
 
+bool ParseSeed(std::string_view text, std::uint64_t& out) {
+    std::uint64_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    out = v;
+    return true;
+}
+
+bool ParseLevel(std::string_view text, int& out) {
+    long v = 0;
+    if (!ParseCount(text, v) || v > 1'000'000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 }  // namespace
 
 long AppOptions::HeadlessFrames() const {
@@ -98,6 +113,28 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
                 return std::nullopt;
             }
             o.ads = *mode;
+        } else if (flag == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!ParseSeed(v, seed)) {
+                error = "--seed wants a whole number from 0, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (flag == "--pointer-script") {
+            if (!value(v)) return std::nullopt;
+            o.pointerScript = std::filesystem::path(v);
+        } else if (flag == "--dump-scene") {
+            if (!value(v)) return std::nullopt;
+            o.dumpScene = std::filesystem::path(v);
+        } else if (flag == "--try-level") {
+            if (!value(v)) return std::nullopt;
+            int level = 0;
+            if (!ParseLevel(v, level)) {
+                error = "--try-level wants a level number from 1, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.tryLevel = level;
         } else {
             error = "unknown argument \"" + std::string(args[i]) + "\"";
             return std::nullopt;
@@ -120,10 +157,18 @@ std::string AppUsage() {
            "                      default: $XDG_DATA_HOME/emberlane or ~/.local/share/emberlane\n"
            "  --cloud-dir DIR     the folder standing in for the cloud store\n"
            "  --ads MODE          the advert stand-in: fill (default), nofill or offline\n"
+           "  --seed N            seed the random generator: a headless run repeats frame for frame\n"
+           "  --pointer-script FILE\n"
+           "                      drive the pointer from FILE: lines \"FRAME press|move|release X Y\",\n"
+           "                      FRAME from 1, X Y pixels of the 540 x 960 screen (top left, y down)\n"
+           "  --dump-scene PATH   write every live object as JSON after the last frame\n"
+           "  --try-level N       play level N (from 1) at once on in-memory player data;\n"
+           "                      nothing is read from or saved to the data folder\n"
            "  --help              show this text\n"
            "\n"
-           "Exit codes: 0 done, 1 could not start (no display: try --headless) or save the\n"
-           "screenshot, 2 bad arguments.\n";
+           "Exit codes: 0 done, 1 could not start (no display: try --headless) or write the\n"
+           "screenshot or the scene dump, 2 bad arguments (a bad pointer script line, a level\n"
+           "the table does not hold).\n";
 }
 
 }  // namespace Zorvik::Emberlane

@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdsMode.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -24,6 +25,11 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> cloudDir;
     Platform::AdsMode ads = Platform::AdsMode::Fill;
+    std::optional<std::uint64_t> seed;
+    // Pixels of the kHeadlessWidth x kHeadlessHeight screen in either mode.
+    std::optional<std::filesystem::path> pointerScript;
+    std::optional<std::filesystem::path> dumpScene;
+    std::optional<int> tryLevel;  // 1-based
 
     // Frames of a headless run: --frames, else --seconds at the fixed step,
     // the smaller when both are given; one second without either.

@@ -3,16 +3,24 @@
 #include <cstdio>
 #include <string>
 
-#include "lobby/GameComposition.h"
 #include "core/sdk/GameInitializer.h"
-#include "platform/cloud/LocalCloudStore.h"
-#include "platform/base/DataDirectory.h"
+#include "lobby/GameComposition.h"
 #include "platform/Engine.h"
+#include "platform/ads/DesktopAds.h"
+#include "platform/analytics/AnalyticsPlatform.h"
+#include "platform/analytics/DesktopAnalytics.h"
+#include "platform/analytics/LocalAnalyticsClient.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/base/DataDirectory.h"
 #include "platform/base/Log.h"
 #include "platform/base/Preferences.h"
-#include "platform/ads/DesktopAds.h"
-#include "platform/analytics/DesktopAnalytics.h"
-#include "platform/audio/SoundManager.h"
+#include "platform/base/Random.h"
+#include "platform/base/TextFile.h"
+#include "platform/cloud/LocalCloudStore.h"
+#include "platform/debug/SceneDump.h"
+#include "platform/input/Input.h"
+#include "platform/input/PointerScriptFeed.h"
+#include "play/boot/TryLevel.h"
 #include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlContext.h"
@@ -24,16 +32,58 @@ namespace Zorvik::Emberlane {
 
 using namespace Zorvik::Platform;
 
+namespace {
+
+// The screen of pointer scripts and scene dumps, whatever the window's size.
+constexpr Vec2 kScriptScreen{AppOptions::kHeadlessWidth, AppOptions::kHeadlessHeight};
+
+}  // namespace
+
+std::optional<std::vector<PointerScriptAction>> EmberlaneApp::ReadPointerScript() const {
+    const std::string name = options_.pointerScript->string();
+    std::string text, error;
+    const auto status = TextFile::Read(*options_.pointerScript, text, error);
+    if (status != TextFile::ReadStatus::Ok) {
+        std::fprintf(stderr, "emberlane: cannot read the pointer script %s: %s\n", name.c_str(),
+                     status == TextFile::ReadStatus::Missing ? "no such file" : error.c_str());
+        return std::nullopt;
+    }
+    PointerScriptError bad;
+    auto actions = PointerScript::Parse(text, kScriptScreen, bad);
+    if (!actions)
+        std::fprintf(stderr, "emberlane: pointer script %s: line %d: %s\n", name.c_str(), bad.line,
+                     bad.message.c_str());
+    return actions;
+}
+
 void EmberlaneApp::SetUpEngine(Engine& engine) const {
-    const auto dataDir = DataDirectory::Resolve(options_.dataDir);
-    engine.SetPreferences(Preferences::AtPath(dataDir / DataDirectory::kPreferencesFileName));
-    // The cloud account is a folder beside the device copy unless --cloud-dir names one.
-    engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(
-        engine, dataDir / "cloud-device.json", options_.cloudDir.value_or(dataDir / "cloud-account")));
-    DesktopAds::Install(engine, options_.ads);
-    DesktopAnalytics::Install(engine, dataDir);
+    if (options_.tryLevel) {
+        // In-memory player data: the data folder is neither read nor written.
+        engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(engine, std::nullopt, std::nullopt));
+        DesktopAds::Install(engine, options_.ads);
+        engine.Service<AnalyticsPlatform>().Install(std::make_unique<LocalAnalyticsClient>(engine));
+        engine.Service<::Emberlane::TryLevel>().Request(*options_.tryLevel);
+    } else {
+        const auto dataDir = DataDirectory::Resolve(options_.dataDir);
+        engine.SetPreferences(Preferences::AtPath(dataDir / DataDirectory::kPreferencesFileName));
+        // The cloud account is a folder beside the device copy unless --cloud-dir names one.
+        engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(
+            engine, dataDir / "cloud-device.json", options_.cloudDir.value_or(dataDir / "cloud-account")));
+        DesktopAds::Install(engine, options_.ads);
+        DesktopAnalytics::Install(engine, dataDir);
+    }
     ::Emberlane::GameComposition::Install(engine);
     GameInitializer::Initialize();
+}
+
+bool EmberlaneApp::DumpScene(Engine& engine) const {
+    std::string error;
+    if (!SceneDump::Write(engine, kScriptScreen, *options_.dumpScene, error)) {
+        Log::Error("Scene dump not written: " + error);
+        return false;
+    }
+    Log::Info("Scene dump written to " + options_.dumpScene->string());
+    return true;
 }
 
 bool EmberlaneApp::SaveScreenshot(Engine& engine, int width, int height) const {
@@ -50,6 +100,10 @@ bool EmberlaneApp::SaveScreenshot(Engine& engine, int width, int height) const {
 }
 
 int EmberlaneApp::Run() {
+    std::optional<std::vector<PointerScriptAction>> script;
+    if (options_.pointerScript && !(script = ReadPointerScript())) return 2;
+    if (options_.seed) Random::Seed(*options_.seed);
+
     std::string error;
     const auto video = options_.headless ? SdlContext::Video::Headless : SdlContext::Video::Display;
     auto sdl = SdlContext::Open(video, error);
@@ -72,6 +126,10 @@ int EmberlaneApp::Run() {
         height = view.height;
     }
     LogicalScreen::Apply(engine, width, height);
+    std::unique_ptr<PointerScriptFeed> feed;
+    if (script)
+        feed = std::make_unique<PointerScriptFeed>(engine.Service<Input>(), engine.Time(), std::move(*script),
+                                                   kScriptScreen);
     engine.Scenes().LoadScene(0);
 
     if (window) {
@@ -88,6 +146,8 @@ int EmberlaneApp::Run() {
               engine.Scenes().ActiveScene().name + "\"");
     int code = 0;
     if (options_.screenshot && !SaveScreenshot(engine, width, height)) code = 1;
+    if (options_.dumpScene && !DumpScene(engine)) code = 1;
+    if (auto* tryLevel = engine.FindService<::Emberlane::TryLevel>(); tryLevel && tryLevel->Refused()) code = 2;
     engine.Quit();
     return code;
 }
