@@ -64,6 +64,7 @@ void BuildScene(P::Engine& e) {
     P::GameObject& effects = e.CreateObject("Effects");
     auto& starBurst = SpriteBuild::Puff(effects, "StarBurst", "fx.spark", {}, SortingLayers::kForeground);
     starBurst.playOnEnable = true;
+    starBurst.gameObject().SetActive(false);  // shown, and so played, when trails land
     auto& barPuff = SpriteBuild::Puff(effects, "ComboPuff", "fx.spark", {}, SortingLayers::kForeground);
     barPuff.duration = 0.35;
     if (hud) {
