@@ -1,13 +1,95 @@
 #include "play/scenes/GamePlayScene.h"
 
 #include "platform/2d/Camera2D.h"
+#include "platform/2d/Grid2D.h"
+#include "platform/2d/SortingLayers.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "play/board/GameMapUI.h"
+#include "play/dish/ComboStarUI.h"
+#include "play/dish/DishTemplates.h"
+#include "play/dish/MenuOrderController.h"
+#include "play/grill/GrillTemplates.h"
+#include "play/input/InputController.h"
+#include "play/look/LevelLook.h"
+#include "play/look/SpriteBuild.h"
+#include "play/meal/MealTemplates.h"
 
 namespace Emberlane {
 
-void GamePlayScene::Register(Zorvik::Platform::Engine& engine) {
-    engine.Scenes().Register(kName, kBuildIndex, [](Zorvik::Platform::Engine& e) {
-        e.CreateObject("Main Camera").AddComponent<Zorvik::Platform::Camera2D>();
-    });
+namespace P = Zorvik::Platform;
+using P::SortingLayers;
+
+namespace {
+
+// The kitchen behind the board: a wall, a tiled strip and the counter.
+void BuildBackdrop(P::Engine& e, const LevelLook& look) {
+    P::GameObject& root = e.CreateObject("Backdrop");
+    const float width = look.cameraSize * 2;
+    SpriteBuild::Child(root, "Wall", "board.wall", SortingLayers::kBackground, 0, {0, 0, 0}, {width, width * 2});
+    for (int i = 0; i < 6; ++i)
+        SpriteBuild::Child(root, "Stripe" + std::to_string(i), "board.stripe", SortingLayers::kBackground, 1,
+                           {-3.0f + 1.2f * static_cast<float>(i), 0, 0}, {0.5f, width * 2});
+    SpriteBuild::Child(root, "Counter", "board.counter", SortingLayers::kBackground, 2, {0, look.boardCentreY, 0},
+                       {5.5f, 7.6f});
+    SpriteBuild::Child(root, "CounterEdge", "board.counter_edge", SortingLayers::kBackground, 3,
+                       {0, look.boardCentreY + 3.72f, 0}, {5.5f, 0.16f});
+}
+
+void BuildScene(P::Engine& e) {
+    const LevelLook& look = LevelLook::Of(e);
+    auto& camera = e.CreateObject("Main Camera").AddComponent<P::Camera2D>();
+    camera.SetOrthographicSize(look.cameraSize);
+    camera.SetBackgroundColor(look.background);
+    BuildBackdrop(e, look);
+
+    P::GameObject& boardObject = e.CreateObject("Board");
+    P::GameObject& gridObject = e.CreateObject("Grid", &boardObject.transform());
+    auto& grid = gridObject.AddComponent<P::Grid2D>(look.cellSize);
+    P::GameObject& machines = e.CreateObject("Machines", &boardObject.transform());
+    auto& board = boardObject.AddComponent<GameMapUI>();
+    board.grid = P::Handle<P::Grid2D>(grid);
+    board.machineContainer = P::Handle<P::GameObject>(machines);
+    board.machineMatch3Temp = GrillTemplates::kMatch3;
+    board.machineSingle = GrillTemplates::kSingle;
+    board.machineWatchAds = GrillTemplates::kWatchAds;
+    board.foodUnlockMachine = GrillTemplates::kFoodUnlock;
+    board.numberMergeUnlockMachine = GrillTemplates::kNumberUnlock;
+    board.boardCentreY = look.boardCentreY;
+
+    P::GameObject& dishes = e.CreateObject("Dishes");
+    dishes.transform().SetPosition({look.dishPosition.x, look.dishPosition.y, 0});
+
+    P::Handle<P::GameObject> hud = e.Instantiate(DishTemplates::kHud);
+    P::GameObject& effects = e.CreateObject("Effects");
+    auto& starBurst = SpriteBuild::Puff(effects, "StarBurst", "fx.spark", {}, SortingLayers::kForeground);
+    starBurst.playOnEnable = true;
+    starBurst.gameObject().SetActive(false);  // shown, and so played, when trails land
+    auto& barPuff = SpriteBuild::Puff(effects, "ComboPuff", "fx.spark", {}, SortingLayers::kForeground);
+    barPuff.duration = 0.35;
+    if (hud) {
+        if (auto* orders = hud->GetComponent<MenuOrderController>())
+            orders->dishContainer = P::Handle<P::GameObject>(dishes);
+        if (auto* combo = hud->GetComponent<ComboStarUI>()) {
+            combo->mainCamera = P::Handle<P::Camera2D>(camera);
+            combo->starParticleGO = P::Handle<P::GameObject>(starBurst.gameObject());
+            combo->barComboParitcle = P::Handle<PuffEffect>(barPuff);
+        }
+    }
+
+    auto& input = e.CreateObject("Input").AddComponent<InputController>();
+    input.mainCamera = P::Handle<P::Camera2D>(camera);
+    if (hud)
+        if (auto* group = hud->GetComponent<P::CanvasGroup>()) input.canvasGroup.emplace_back(group);
+}
+
+}  // namespace
+
+void GamePlayScene::Register(P::Engine& engine) {
+    MealTemplates::Register(engine);
+    GrillTemplates::Register(engine);
+    DishTemplates::Register(engine);
+    engine.Scenes().Register(kName, kBuildIndex, BuildScene);
 }
 
 }  // namespace Emberlane

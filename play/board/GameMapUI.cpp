@@ -1,0 +1,190 @@
+#include "play/board/GameMapUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "core/utilities/ServiceLocator.h"
+#include "platform/base/Random.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "play/grill/FoodUnLockMachine.h"
+#include "play/grill/NumberUnlockMachine.h"
+#include "play/hint/HintHandManager.h"
+#include "play/level/PreloadManager.h"
+
+namespace Emberlane {
+
+namespace P = Zorvik::Platform;
+
+void GameMapUI::Awake() {
+    ServiceLocator::Register(*this);
+    DetectTablet();
+}
+
+void GameMapUI::Start() {
+    const PreloadManager* holder = PreloadManager::Find();
+    levelData = std::make_shared<LevelData>(holder ? holder->GetCurrentLevel() : LevelData());
+    if (auto* go = noShipperGO.Get()) go->SetActive(!levelData->isHaveShipper);
+    const int column = levelData->Column > 0 ? levelData->Column : 1;
+    const int count = static_cast<int>(levelData->machineData.size());
+    if (P::Grid2D* g = grid.Get(); g && count > 0) {
+        // The rows of this level sit around boardCentreY; rows run down the screen.
+        const int rows = (count + column - 1) / column;
+        const P::Vec2 pitch = g->Pitch();
+        P::Transform& t = g->transform();
+        t.SetLocalScale({1, -1, 1});
+        t.SetPosition({-g->CellSize().x / 2, boardCentreY + (rows * pitch.y - g->CellGap().y) / 2, 0});
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!levelData->machineData[i]) continue;
+        const float fx = static_cast<float>(i) - std::floor(static_cast<float>(i) / column) * column;
+        const int x = static_cast<int>(std::clamp(fx, 0.f, static_cast<float>(column)));
+        InitMap(static_cast<std::size_t>(i), x, i / column, i);
+    }
+}
+
+std::string GameMapUI::TemplateFor(GrillMachineType type) const {
+    switch (type) {
+        case GrillMachineType::Match3: return machineMatch3Temp;
+        case GrillMachineType::Single: return machineSingle;
+        case GrillMachineType::WatchAds: return machineWatchAds;
+        case GrillMachineType::FoodUnLock: return foodUnlockMachine;
+        case GrillMachineType::NumberUnlock: return numberMergeUnlockMachine;
+        case GrillMachineType::None: break;
+    }
+    return {};
+}
+
+void GameMapUI::InitMap(std::size_t entry, int x, int y, int index) {
+    if (!levelData || entry >= levelData->machineData.size() || !levelData->machineData[entry]) return;
+    const std::string key = TemplateFor(levelData->machineData[entry]->Type);
+    if (key.empty()) return;
+    P::GameObject* container = machineContainer.Get();
+    P::Handle<P::GameObject> made = engine().Instantiate(key, container ? &container->transform() : nullptr);
+    auto* grill = made ? made->GetComponent<GrillMachineUI>() : nullptr;
+    if (!grill) return;
+    if (P::Grid2D* g = grid.Get()) {
+        P::Vec3 at = g->CellToWorld(x - 1, y);
+        at.z = 0;
+        made->transform().SetPosition(at);
+    }
+    grill->SetUp(LevelSetRef{levelData, entry, 0});
+    made->SetName("Machine " + std::to_string(index));
+    ListMachine.push_back(P::Handle<GrillMachineUI>(grill));
+}
+
+bool GameMapUI::IsTablet(P::Vec2 pixels, float dpi) {
+    if (dpi <= 0) dpi = 160;
+    const float w = pixels.x / dpi, h = pixels.y / dpi;
+    return std::sqrt(w * w + h * h) >= 7.f;
+}
+
+void GameMapUI::DetectTablet() {
+    // The platform reports no screen density, which counts as 160 dpi.
+    if (!IsTablet(engine().Service<P::Input>().ScreenSize(), 0)) return;
+    if (auto* bar = boosterUI.Get()) bar->SetAnchoredPosition({0, 230});
+}
+
+void GameMapUI::BreakFreezeMeals() {
+    std::vector<P::Handle<MealController>> frozen;
+    std::vector<P::Handle<GrillMachineUI>> grills;
+    for (auto& g : ListMachine) {
+        GrillMachineUI* grill = g.Get();
+        if (!grill) continue;
+        for (auto& m : grill->Meals)
+            if (MealController* meal = m.Get(); meal && meal->BreakFreezeTimes() > 0) {
+                frozen.push_back(m);
+                if (std::find(grills.begin(), grills.end(), g) == grills.end()) grills.push_back(g);
+            }
+    }
+    for (auto& m : frozen)
+        if (auto* meal = m.Get()) meal->BreakFreeze();
+    for (auto& g : grills)
+        if (auto* grill = g.Get()) grill->CheckMatch();
+}
+
+void GameMapUI::UnlockIdMachine(int id) {
+    for (auto& g : ListMachine)
+        if (auto* food = dynamic_cast<FoodUnLockMachine*>(g.Get()); food && food->Type() == GrillMachineType::FoodUnLock)
+            if (food->Id == id) food->UnLock();
+    for (auto& g : ListMachine)
+        if (auto* number = dynamic_cast<NumberUnlockMachine*>(g.Get());
+            number && number->Type() == GrillMachineType::NumberUnlock)
+            number->UnLock();
+}
+
+void GameMapUI::ShowHintMove() {
+    if (seq.IsPlaying()) return;
+    std::vector<int> order;  // kinds in order of first appearance
+    std::map<int, std::vector<P::Handle<MealController>>> groups;
+    for (auto& g : ListMachine) {
+        GrillMachineUI* grill = g.Get();
+        if (!grill || !grill->IsOpen) continue;
+        for (auto& m : grill->Meals) {
+            MealController* meal = m.Get();
+            if (!meal || meal->IdMeal <= 0 || meal->BreakFreezeTimes() > 0 || meal->Served()) continue;
+            auto& group = groups[meal->IdMeal];
+            if (group.empty()) order.push_back(meal->IdMeal);
+            group.push_back(m);
+        }
+    }
+    const std::vector<P::Handle<MealController>>* chosen = nullptr;
+    float lowest = 2.f;
+    for (int kind : order) {
+        const auto& group = groups[kind];
+        if (group.size() < 3) continue;
+        const float key = P::Random::Value();
+        if (key < lowest) {
+            lowest = key;
+            chosen = &group;
+        }
+    }
+    if (!chosen) {
+        if (auto* hands = ServiceLocator::Get<HintHandManager>()) hands->ShowHintNoMove();
+        return;
+    }
+    std::vector<P::Handle<P::GameObject>> targets;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (auto* meal = (*chosen)[i].Get())
+            if (auto* picture = meal->SpriteRenderer.Get()) targets.emplace_back(picture->gameObject());
+    ShakeObjectsTogether(targets, 0.05f, 0.1f, 4);
+}
+
+void GameMapUI::ShakeObjectsTogether(const std::vector<P::Handle<P::GameObject>>& targets, float strength,
+                                     float duration, int loops) {
+    if (seq.IsPlaying()) return;
+    shaken_.clear();
+    for (auto& t : targets)
+        if (auto* go = t.Get()) shaken_.push_back({t, go->transform().LocalPosition()});
+    auto& tweens = engine().Service<P::TweenManager>();
+    seq = tweens.CreateSequence(P::TweenTarget(*this));
+    for (int i = 0; i < loops; ++i) {
+        const float dx = i % 2 == 0 ? strength : -strength;
+        seq.AppendCallback([targets, dx, duration] {
+            for (auto& t : targets)
+                if (auto* go = t.Get())
+                    P::TransformTweens::LocalMove(go->transform(), {dx, 0, 0}, duration).SetRelative();
+        });
+        seq.AppendInterval(duration);
+    }
+    seq.AppendInterval(1.0);
+    seq.SetLoops(-1);
+}
+
+void GameMapUI::StopShake() {
+    if (!seq.IsActive()) return;
+    seq.Kill(false);
+    auto& tweens = engine().Service<P::TweenManager>();
+    for (auto& s : shaken_)
+        if (auto* go = s.target.Get()) {
+            tweens.Kill(*go);
+            go->transform().SetLocalPosition(s.rest);
+        }
+    shaken_.clear();
+}
+
+}  // namespace Emberlane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/2d/Grid2D.h"
+#include "platform/base/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Object.h"
+#include "platform/tween/Sequence.h"
+#include "platform/ui/RectTransform.h"
+#include "play/grill/GrillMachineUI.h"
+#include "play/level/LevelData.h"
+
+namespace Emberlane {
+
+// The board of the level scene: lays the grills of the current level out
+// on the grid and runs the steps that concern every grill: the thaw pass
+// after each dish, the dish dispatch to the locked grills and the idle hint.
+class GameMapUI final : public Zorvik::Platform::Component {
+public:
+    Zorvik::Platform::Handle<Zorvik::Platform::Grid2D> grid;
+    // Template keys by kind.
+    std::string machineMatch3Temp;
+    std::string machineWatchAds;
+    std::string machineSingle;
+    std::string foodUnlockMachine;
+    std::string numberMergeUnlockMachine;
+    Zorvik::Platform::Handle<Zorvik::Platform::GameObject> machineContainer;
+    Zorvik::Platform::Handle<Zorvik::Platform::RectTransform> boosterUI;
+    Zorvik::Platform::Handle<Zorvik::Platform::GameObject> noShipperGO;
+    // Where the rows are centred: the grid is moved so the level's rows sit
+    // around this height.
+    float boardCentreY = 0;
+    std::vector<Zorvik::Platform::Handle<GrillMachineUI>> ListMachine;
+    std::shared_ptr<LevelData> levelData;
+    Zorvik::Platform::Sequence seq;
+
+    void InitMap(std::size_t entry, int x, int y, int index);
+    void DetectTablet();
+    // A screen of this size and density counts as a tablet (7 in or more);
+    // a density of 0 counts as 160.
+    static bool IsTablet(Zorvik::Platform::Vec2 pixels, float dpi);
+    void BreakFreezeMeals();
+    void UnlockIdMachine(int id);
+    void ShowHintMove();
+    void ShakeObjectsTogether(const std::vector<Zorvik::Platform::Handle<Zorvik::Platform::GameObject>>& targets,
+                              float strength, float duration, int loops);
+    // Stops the hint shake and puts the shaken pictures back where they rest.
+    void StopShake();
+    bool IsShaking() const { return seq.IsPlaying(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    std::string TemplateFor(GrillMachineType type) const;
+    struct Shaken {
+        Zorvik::Platform::Handle<Zorvik::Platform::GameObject> target;
+        Zorvik::Platform::Vec3 rest;
+    };
+    std::vector<Shaken> shaken_;
+};
+
+}  // namespace Emberlane

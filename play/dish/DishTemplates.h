@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace Emberlane {
+
+// The dish, the star trail and the level display's goal and combo panel.
+class DishTemplates {
+public:
+    static constexpr const char* kDish = "Dish";
+    static constexpr const char* kStarTrail = "StarTrail";
+    static constexpr const char* kHud = "LevelHud";
+    static constexpr int kHudSortingOrder = 10;
+    static void Register(Zorvik::Platform::Engine& engine);
+};
+
+}  // namespace Emberlane

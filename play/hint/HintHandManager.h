@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/object/Component.h"
+
+namespace Emberlane {
+
+// The hint hands, as level play calls them; found through the
+// ServiceLocator, skipped while none is registered.
+class HintHandManager : public Zorvik::Platform::Component {
+public:
+    virtual void HideHint() = 0;
+    // No three of a kind stand on the open grills.
+    virtual void ShowHintNoMove() = 0;
+};
+
+}  // namespace Emberlane
