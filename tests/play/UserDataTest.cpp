@@ -282,6 +282,28 @@ TEST_F(UserDataTest, AWinAdvancesTheCounterUpToTheNumberOfLevels) {
     EXPECT_TRUE(drawn >= 14 && drawn < 30) << drawn;
 }
 
+TEST_F(UserDataTest, AWinWithoutALevelTableKeepsTheCounter) {
+    struct Case {
+        const char* name;
+        bool table;  // an empty table when true, none otherwise
+    };
+    for (const Case& c : {Case{"no table", false}, Case{"an empty table", true}}) {
+        SCOPED_TRACE(c.name);
+        Fresh(5);
+        StartHandler(20);
+        PreloadManager* holder = PreloadManager::Find();
+        ASSERT_NE(holder, nullptr);
+        holder->levelConfig = c.table ? std::make_shared<LevelConfigSO>() : nullptr;
+        if (c.table) holder->levelConfig->levelDatas.clear();
+        runs->journal.clear();
+        LogCapture log;
+        holder->ChangeNextLevel();
+        EXPECT_TRUE(runs->journal.empty()) << "nothing saved, no synchronisation";
+        EXPECT_EQ(runs->engine().Prefs().GetInt("LevelGamePlay", -1), 5);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
+}
+
 TEST_F(UserDataTest, TheLastRegisteredHandlerWinsAndTheDefaultStandsIn) {
     LogCapture log;
     const std::string line =
