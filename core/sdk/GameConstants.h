@@ -8,9 +8,9 @@ struct GameConstants {
     static constexpr const char* FOOTER_BANNER_PLACEMENT = "footer_banner";
     // The empty placement: advert calls with it do nothing.
     static constexpr const char* SQUARE_BANNER_PLACEMENT = "";
-    static constexpr const char* INTERSTITIAL_PLACEMENT = "interstitial";
+    static constexpr const char* INTERSTITIAL_ADS = "interstitial";
     // Continuing after a win shows an interstitial from this next-level number on.
-    static constexpr int INTERSTITIAL_CONTINUE_LEVEL = 6;
+    static constexpr int LEVEL_TO_START_TO_SHOW_INTERSTITIAL_ADS_WHEN_CONTINUE = 6;
     // Retrying from the lose popup shows one from this 0-based level index on.
-    static constexpr int INTERSTITIAL_RETRY_LEVEL_INDEX = 11;
+    static constexpr int LEVEL_TO_START_TO_SHOW_INTERSTITIAL_ADS_WHEN_RETRY = 11;
 };

@@ -161,6 +161,9 @@ float LocalCloudStore::GetFloat(std::string_view key, float d) const { return Ge
 bool LocalCloudStore::GetBool(std::string_view key, bool d) const { return Get(key, d); }
 
 void LocalCloudStore::Put(std::string_view key, Value v) {
+    // A write that changes nothing keeps its stamp: a device that missed a
+    // synchronisation must not make its old values the newest.
+    if (auto it = device_.find(key); it != device_.end() && it->second.value == v) return;
     auto& e = device_[std::string(key)];
     e.value = std::move(v);
     // A local write always supersedes the value it replaces, even one

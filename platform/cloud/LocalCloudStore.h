@@ -24,7 +24,8 @@ struct CloudScript {
 // data folder, written atomically at the end of each frame in which it
 // changed; the account is a folder ("account.json" inside) that several
 // installs may share. A synchronisation merges the two per key, the later
-// write winning (the device on a tie), and writes both. Without paths both
+// write winning (the device on a tie), and writes both. A write that does
+// not change the value keeps the value's stamp. Without paths both
 // live in memory. The account is available when its folder can be used.
 //
 // File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}}

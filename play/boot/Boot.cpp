@@ -3,10 +3,13 @@
 #include "core/sdk/GameConstants.h"
 #include "core/sdk/ZKit.h"
 #include "platform/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/SoundManager.h"
 #include "play/boot/TryLevel.h"
 #include "services/ads/AdsService.h"
+#include "services/notify/NotifyPopupManager.h"
+#include "services/notify/NotifyPopupTemplates.h"
 
 namespace Emberlane {
 
@@ -31,6 +34,17 @@ Routine Boot::OnFinishLoad() {
     auto load = engine.Service<AssetLoader>().LoadSceneAsync(scene);
     load->OnCompleted([] { Setting(); });
     co_await Wait::Until([load] { return load->IsDone(); });
+    if (!load->Succeeded()) CouldNotStart(engine, scene, load->Error());
+}
+
+void Boot::CouldNotStart(Engine& engine, const std::string& scene, const std::string& error) {
+    using Zorvik::Utilities::NotifyPopup::NotifyPopupManager;
+    Log::Error("The game could not start: its first scene \"" + scene + "\" did not load (" + error + ")");
+    // The boot scene is still up: the notice goes over its loading screen.
+    if (!NotifyPopupManager::Instance())
+        engine.Instantiate(Zorvik::Utilities::NotifyPopup::NotifyPopupTemplates::kManager);
+    NotifyPopupManager::ShowOneButtonPopup("Could not start", "The game could not start.", "Quit",
+                                           [&engine] { engine.Quit(); });
 }
 
 void Boot::Setting() {

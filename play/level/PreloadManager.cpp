@@ -77,8 +77,14 @@ bool PreloadManager::IsGoToLobby() const {
 }
 
 void PreloadManager::ChangeNextLevel() const {
+    // Against no levels the next counter would be 0, saved over the player's.
+    if (!levelConfig || levelConfig->levelDatas.empty()) {
+        Zorvik::Platform::Log::Error(std::string("The level table is ") + (levelConfig ? "empty" : "not loaded") +
+                                     "; the level counter is left as it is");
+        return;
+    }
     IUserData& data = UserDataHandlers::CurrentHandler();
-    const int levels = levelConfig ? static_cast<int>(levelConfig->levelDatas.size()) : 0;
+    const int levels = static_cast<int>(levelConfig->levelDatas.size());
     data.SetCurrentLevelIndex(LevelProgress::NextCounter(data.GetCurrentLevelIndex(true), levels));
 }
 

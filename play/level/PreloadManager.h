@@ -42,7 +42,8 @@ public:
     LevelData GetCurrentLevel() const;
     bool IsShowTripleReward() const;
     bool IsGoToLobby() const;
-    // Advances the saved counter by one, at most to the number of levels.
+    // Advances the saved counter by one, at most to the number of levels;
+    // with no level table (or an empty one) logs an error and changes nothing.
     void ChangeNextLevel() const;
 
     static void Register(Zorvik::Platform::Engine& engine);

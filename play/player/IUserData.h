@@ -26,8 +26,11 @@ public:
     virtual void AddHeart(int value, const std::string& reason, bool includingBoost) = 0;
     virtual bool ConsumeHeart(int value, const std::string& reason) = 0;
     virtual void AddStar(int value, const std::string& reason, bool includingBoost) = 0;
+    // The boosters of that type that UseBooster can spend.
     virtual int GetBoostAmount(BoosterType boosterType) = 0;
-    virtual void UseBooster(BoosterType boosterType, int amount, const std::string& reason) = 0;
+    // Spends `amount` boosters; false, with nothing spent, when fewer are
+    // held (or amount is not positive). Fire a booster only on true.
+    virtual bool UseBooster(BoosterType boosterType, int amount, const std::string& reason) = 0;
     virtual void AddBooster(BoosterType boosterType, int amount, const std::string& reason) = 0;
     virtual void AddBrick(int value, const std::string& reason, bool includingBoost) = 0;
 };

@@ -46,8 +46,11 @@ int TestDataHandler::GetBoostAmount(BoosterType boosterType) {
     return field ? *field : 0;
 }
 
-void TestDataHandler::UseBooster(BoosterType boosterType, int amount, const std::string&) {
-    if (int* field = Field(boosterType)) *field -= amount;
+bool TestDataHandler::UseBooster(BoosterType boosterType, int amount, const std::string&) {
+    int* field = Field(boosterType);
+    if (!field || amount <= 0 || *field < amount) return false;
+    *field -= amount;
+    return true;
 }
 
 void TestDataHandler::AddBooster(BoosterType boosterType, int amount, const std::string&) {

@@ -145,14 +145,16 @@ std::shared_ptr<GameItem> UserDataHandler::Booster(BoosterType type) const {
 }
 
 int UserDataHandler::GetBoostAmount(BoosterType boosterType) {
+    // What the inventory holds, the same count UseBooster can spend.
     const auto item = Booster(boosterType);
-    return item ? item->Quantity() : 0;
+    const auto held = item ? InventoryManager::Instance()->GetItemById(item->ItemId()) : nullptr;
+    return held ? held->Quantity() : 0;
 }
 
-void UserDataHandler::UseBooster(BoosterType boosterType, int amount, const std::string&) {
+bool UserDataHandler::UseBooster(BoosterType boosterType, int amount, const std::string&) {
     const auto item = Booster(boosterType);
     // Through the inventory, so that the use is saved.
-    if (item) InventoryManager::Instance()->UseItem(item->ItemId(), amount);
+    return item && InventoryManager::Instance()->UseItem(item->ItemId(), amount);
 }
 
 void UserDataHandler::AddBooster(BoosterType boosterType, int amount, const std::string&) {

@@ -43,7 +43,7 @@ public:
     bool ConsumeHeart(int value, const std::string& reason) override;
     void AddStar(int value, const std::string& reason, bool includingBoost) override;
     int GetBoostAmount(BoosterType boosterType) override;
-    void UseBooster(BoosterType boosterType, int amount, const std::string& reason) override;
+    bool UseBooster(BoosterType boosterType, int amount, const std::string& reason) override;
     void AddBooster(BoosterType boosterType, int amount, const std::string& reason) override;
     void AddBrick(int value, const std::string& reason, bool includingBoost) override;
 

@@ -95,17 +95,28 @@ TEST_F(SaveHandlerTest, CloudInitializeEndsOnSuccessFailureAndTimeOut) {
     }
 }
 
+// The first handler gives up at its limit and is destroyed; its answer comes
+// later, while a second handler waits for its own first synchronisation. The
+// late answer must not end that wait.
 TEST_F(SaveHandlerTest, LateFirstAnswerAfterTheHandlerIsGoneTouchesNothing) {
     cloud().Script().delaySeconds = 12;
     {
-        auto h = std::make_unique<CloudSaveHandler>();
+        auto first = std::make_unique<CloudSaveHandler>();
         bool done = false;
-        engine().PersistentHost().Start(RunInit(*h, done));
+        engine().PersistentHost().Start(RunInit(*first, done));
         StepSeconds(10.1);
-        EXPECT_TRUE(done);
+        ASSERT_TRUE(done);
     }
+    cloud().Script().answer = CloudScript::Answer::Never;
+    CloudSaveHandler second;
+    bool secondDone = false;
+    engine().PersistentHost().Start(RunInit(second, secondDone));
     StepSeconds(3);
-    EXPECT_TRUE(log.Contains("Load cloud result: True"));
+    ASSERT_TRUE(log.Contains("Load cloud result: True")) << "the first answer came";
+    EXPECT_FALSE(secondDone) << "and did not end the second handler's wait";
+    StepSeconds(CloudSaveHandler::kFirstSyncLimit - 3);
+    EXPECT_TRUE(secondDone) << "which ends at its own limit";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "both gave up waiting";
 }
 
 TEST_F(SaveHandlerTest, ManualSyncNeedsAnAvailableAccount) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/base/TextFile.h"
 #include "platform/cloud/LocalCloudStore.h"
@@ -53,6 +54,39 @@ TEST_F(LocalCloudStoreTest, TwoInstallsShareOneAccountAndTheLaterWriteWins) {
     EXPECT_EQ(b->GetInt("coins"), 99);
     EXPECT_EQ(b->GetString("name"), "ada");
     EXPECT_TRUE(b->HasKey("name"));
+}
+
+// A device that missed a synchronisation writes its old value again; only a
+// write that changes the value may outrank the account's newer one.
+TEST_F(LocalCloudStoreTest, OnlyAWriteThatChangesTheValueOutranksTheAccount) {
+    struct Case {
+        const char* name;
+        std::function<void(LocalCloudStore&)> rewrite;  // on the stale device, after the newer write elsewhere
+        std::int32_t coins;                              // what both read after they synchronise
+    };
+    const Case cases[] = {
+        {"the same value again", [](LocalCloudStore& s) { s.SetInt("coins", 200); }, 5000},
+        {"the same value twice", [](LocalCloudStore& s) { s.SetInt("coins", 200); s.SetInt("coins", 200); }, 5000},
+        {"a new value", [](LocalCloudStore& s) { s.SetInt("coins", 250); }, 250},
+        {"changed and changed back", [](LocalCloudStore& s) { s.SetInt("coins", 1); s.SetInt("coins", 200); }, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        auto stale = Install("stale.json");
+        auto other = Install("other.json");
+        stale->SetInt("coins", 200);
+        ASSERT_TRUE(Sync(*stale).success);
+        clock().Advance(60);
+        other->SetInt("coins", 5000);
+        ASSERT_TRUE(Sync(*other).success);
+        clock().Advance(60);
+        c.rewrite(*stale);
+        EXPECT_TRUE(Sync(*stale).success);
+        EXPECT_TRUE(Sync(*other).success);
+        EXPECT_EQ(stale->GetInt("coins"), c.coins);
+        EXPECT_EQ(other->GetInt("coins"), c.coins);
+    }
 }
 
 TEST_F(LocalCloudStoreTest, DeviceCopyIsWrittenAtTheEndOfTheFrameAndReadBack) {

@@ -12,7 +12,11 @@
 #include "platform/cloud/LocalCloudStore.h"
 #include "play/PlayInstaller.h"
 #include "play/boot/Boot.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "services/ServicesInstaller.h"
+#include "services/notify/NotifyPopupManager.h"
+#include "services/notify/OneButtonPopup.h"
 #include "tests/support/EngineTest.h"
 
 namespace Emberlane {
@@ -104,6 +108,28 @@ TEST_F(GameBootTest, BannerIsAskedForOneFrameInBeforeTheLoad) {
     EXPECT_EQ(sceneOfFrame[bannerFrame], "Boot") << "asked for while the boot scene is up";
     EXPECT_EQ(sceneOfFrame[bannerFrame + 1], "Boot") << "the load it starts is done a frame later";
     EXPECT_EQ(engine().Time().frameCount, static_cast<long>(bannerFrame) + 1);
+}
+
+TEST_F(GameBootTest, AFirstSceneThatFailsToLoadShowsThatTheGameCouldNotStart) {
+    using Zorvik::Utilities::NotifyPopup::NotifyPopupManager;
+    Testing::HeadlessEngine fresh;  // no "GamePlayScene" registered: its load fails
+    Engine& e = fresh.engine();
+    Zorvik::CoreInstaller::Install(e, PlayInstaller::BootDriver());
+    Zorvik::EconomyInstaller::Install(e);
+    Zorvik::ServicesInstaller::Install(e);
+    e.Scenes().LoadScene(0);
+    fresh.StepFrames(300);
+    EXPECT_EQ(e.Scenes().ActiveScene().name, "Boot");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The game could not start: its first scene \"GamePlayScene\" did not load"));
+
+    NotifyPopupManager* notices = NotifyPopupManager::Instance();
+    ASSERT_NE(notices, nullptr);
+    auto* popup = notices->GetOneButtonPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(popup->messageText->Text(), "The game could not start.");
+    popup->button->OnClick().Invoke();
+    EXPECT_TRUE(e.QuitRequested()) << "its button ends the run";
 }
 
 TEST_F(GameBootTest, StoredSoundSwitchesApplyOnceTheSceneHasLoaded) {

@@ -28,7 +28,8 @@ using Zorvik::Platform::LogCapture;
 using Zorvik::Platform::LogLevel;
 using Json = nlohmann::ordered_json;
 
-// The four currencies in the registry, an inventory of the four boosters,
+// The four currencies in the registry, an inventory of the four boosters
+// (TimeFreeze with a starting amount in its definition),
 // two 15 % coin boosts and a star boost, and a level table of `levels`.
 class UserDataTest : public ::testing::Test {
 protected:
@@ -41,7 +42,9 @@ protected:
             {"currency.star", {{"kind", "data"}, {"file", "star_asset.json"}}},
         };
         for (const char* booster : {"AutoPack", "Shuffle", "TimeFreeze", "Defrost"}) {
-            content.WriteJson(std::string(booster) + ".json", {{"$type", "GameItem"}, {"itemName", booster}});
+            Json item = {{"$type", "GameItem"}, {"itemName", booster}};
+            if (std::string(booster) == "TimeFreeze") item["defaultAmount"] = 2;  // a starting amount, never held
+            content.WriteJson(std::string(booster) + ".json", item);
             entries[std::string("item.") + booster] = {
                 {"kind", "data"}, {"file", std::string(booster) + ".json"}, {"labels", {"game_item"}}};
         }
@@ -173,11 +176,11 @@ TEST_F(UserDataTest, CoinPaymentsAndHeartConsumption) {
 
 TEST_F(UserDataTest, BoostersAreAddedAndUsedThroughTheInventoryAndSaved) {
     UserDataHandler& data = StartHandler(20);
-    data.UseBooster(BoosterType::Shuffle, 1, "Tap");
+    EXPECT_FALSE(data.UseBooster(BoosterType::Shuffle, 1, "Tap"));
     EXPECT_EQ(data.GetBoostAmount(BoosterType::Shuffle), 0) << "nothing held, nothing removed";
     data.AddBooster(BoosterType::Shuffle, 2, "Buy");
     data.AddBooster(BoosterType::Defrost, 1, "Buy");
-    data.UseBooster(BoosterType::Shuffle, 1, "Tap");
+    EXPECT_TRUE(data.UseBooster(BoosterType::Shuffle, 1, "Tap"));
     EXPECT_EQ(data.GetBoostAmount(BoosterType::Shuffle), 1);
     EXPECT_EQ(data.GetBoostAmount(BoosterType::Defrost), 1);
     EXPECT_EQ(data.GetBoostAmount(BoosterType::TimeFreeze), 0);
@@ -185,6 +188,46 @@ TEST_F(UserDataTest, BoostersAreAddedAndUsedThroughTheInventoryAndSaved) {
     const Json saved = Json::parse(LastInventorySave(), nullptr, false);
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(Json::parse(saved.value("Shuffle", std::string("{}"))).value("Quantity", -1), 1) << "the use was saved";
+}
+
+// The booster bar shows GetBoostAmount and fires only when UseBooster says
+// it used one: the two must agree, for both handlers.
+TEST_F(UserDataTest, ABoosterCountShowsWhatCanBeUsed) {
+    UserDataHandler& saved = StartHandler(20);
+    auto& test = runs->engine().CreateObject("TestData").AddComponent<TestDataHandler>();
+    test.ShuffleBooster = 2;
+    // A quantity on the definition that the inventory does not hold.
+    inventory->GetItemDefinitionById("Defrost")->QuantityRef().SetValue(3);
+    saved.AddBooster(BoosterType::Shuffle, 2, "Buy");
+    struct Case {
+        const char* name;
+        IUserData* data;
+        BoosterType type;
+        int amount;
+        int shownBefore;
+        bool used;
+    };
+    const auto outside = static_cast<BoosterType>(9);
+    const std::vector<Case> cases = {
+        {"a starting amount of the definition", &saved, BoosterType::TimeFreeze, 1, 0, false},
+        {"a quantity left out of the held list", &saved, BoosterType::Defrost, 1, 0, false},
+        {"more than held", &saved, BoosterType::Shuffle, 3, 2, false},
+        {"none", &saved, BoosterType::Shuffle, 0, 2, false},
+        {"all that is held", &saved, BoosterType::Shuffle, 2, 2, true},
+        {"used up", &saved, BoosterType::Shuffle, 1, 0, false},
+        {"outside the enum", &saved, outside, 1, 0, false},
+        {"test data: more than held", &test, BoosterType::Shuffle, 3, 2, false},
+        {"test data: none", &test, BoosterType::Shuffle, 0, 2, false},
+        {"test data: held", &test, BoosterType::Shuffle, 2, 2, true},
+        {"test data: used up", &test, BoosterType::Shuffle, 1, 0, false},
+        {"test data: outside the enum", &test, outside, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.data->GetBoostAmount(c.type), c.shownBefore);
+        EXPECT_EQ(c.data->UseBooster(c.type, c.amount, "Tap"), c.used);
+        EXPECT_EQ(c.data->GetBoostAmount(c.type), c.shownBefore - (c.used ? c.amount : 0));
+    }
 }
 
 TEST_F(UserDataTest, StoredCounterAndPlayableIndex) {
@@ -237,6 +280,28 @@ TEST_F(UserDataTest, AWinAdvancesTheCounterUpToTheNumberOfLevels) {
     EXPECT_EQ(data.GetCurrentLevelIndex(true), 30);
     const int drawn = data.GetCurrentLevelIndex(false);
     EXPECT_TRUE(drawn >= 14 && drawn < 30) << drawn;
+}
+
+TEST_F(UserDataTest, AWinWithoutALevelTableKeepsTheCounter) {
+    struct Case {
+        const char* name;
+        bool table;  // an empty table when true, none otherwise
+    };
+    for (const Case& c : {Case{"no table", false}, Case{"an empty table", true}}) {
+        SCOPED_TRACE(c.name);
+        Fresh(5);
+        StartHandler(20);
+        PreloadManager* holder = PreloadManager::Find();
+        ASSERT_NE(holder, nullptr);
+        holder->levelConfig = c.table ? std::make_shared<LevelConfigSO>() : nullptr;
+        if (c.table) holder->levelConfig->levelDatas.clear();
+        runs->journal.clear();
+        LogCapture log;
+        holder->ChangeNextLevel();
+        EXPECT_TRUE(runs->journal.empty()) << "nothing saved, no synchronisation";
+        EXPECT_EQ(runs->engine().Prefs().GetInt("LevelGamePlay", -1), 5);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
 }
 
 TEST_F(UserDataTest, TheLastRegisteredHandlerWinsAndTheDefaultStandsIn) {

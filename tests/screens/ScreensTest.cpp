@@ -2,9 +2,11 @@
 #include <string>
 
 #include "core/CoreInstaller.h"
+#include "economy/EconomyInstaller.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/ads/DesktopAds.h"
 #include "platform/ui/Canvas.h"
+#include "play/PlayInstaller.h"
 #include "services/ServicesInstaller.h"
 #include "services/ads/AdsService.h"
 #include "services/notify/NotifyPopupManager.h"
@@ -38,6 +40,21 @@ TEST_F(ScreensTest, BootScreenMidWay) {
     const Color background = Color::Hex(0x2B1838);
     EXPECT_TRUE(Near(image.ColorAt(10, 10), background));
     EXPECT_TRUE(Near(image.ColorAt(100, 749), Color::Hex(0xFF8A1F), 0.12f)) << "the bar's fill";
+}
+
+TEST_F(ScreensTest, BootScreenWhenTheGameCouldNotStart) {
+    // No first scene registered: its load fails at the end of the start-up.
+    CoreInstaller::Install(engine(), Emberlane::PlayInstaller::BootDriver());
+    EconomyInstaller::Install(engine());
+    ServicesInstaller::Install(engine());
+    engine().Scenes().LoadScene(0);
+    StepFrames(300);
+    ASSERT_EQ(engine().Scenes().ActiveScene().name, "Boot");
+    auto image = Shot("boot-could-not-start");
+    const Color panel = image.ColorAt(kWidth / 2, kHeight / 2 - 60);
+    EXPECT_GT(panel.r, 0.9f);
+    EXPECT_GT(panel.g, 0.85f) << "the notice's cream panel over the loading screen";
+    EXPECT_FALSE(Near(image.ColorAt(10, 10), Color::Hex(0x2B1838), 0.02f)) << "the loading screen dimmed behind it";
 }
 
 TEST_F(ScreensTest, TwoButtonPopup) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sdk/GameConstants.h"
 #include "platform/ads/AdsMediation.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/LocalAdsClient.h"
@@ -20,7 +21,9 @@ namespace {
 using namespace Platform;
 using ::Zorvik::Testing::ServicesTest;
 
-constexpr const char* kBanner = "footer_banner";
+// The game's own placements.
+constexpr const char* kBanner = GameConstants::FOOTER_BANNER_PLACEMENT;
+constexpr const char* kInterstitial = GameConstants::INTERSTITIAL_ADS;
 constexpr const char* kRewardA = "reward_a";
 constexpr const char* kRewardB = "reward_b";
 
@@ -170,7 +173,7 @@ TEST_F(AdsServiceTest, TheBlockerIsAskedOnEveryBannerAndInterstitialRequestButNo
     constexpr const char* kBlocked = "[AdBlocker] Status: BLOCKED - Reason: no ads bought";
     log.Clear();
     AdsService::ShowBanner(kBanner, false);
-    AdsService::ShowInterstitialAds("interstitial");
+    AdsService::ShowInterstitialAds(kInterstitial);
     AdsService::ShowRewardAds(kRewardA);
     EXPECT_EQ(countStatus(kAllowed), 2);
     EXPECT_EQ(AdsService::NumOfInterstitialAdsShown(), 1);
@@ -183,7 +186,7 @@ TEST_F(AdsServiceTest, TheBlockerIsAskedOnEveryBannerAndInterstitialRequestButNo
     log.Clear();
     const int bannerShows = ads.CountOf(std::string("Show ") + kBanner);
     AdsService::ShowBanner(kBanner, true);
-    AdsService::ShowInterstitialAds("interstitial");
+    AdsService::ShowInterstitialAds(kInterstitial);
     AdsService::ShowRewardAds(kRewardA);
     EXPECT_EQ(countStatus(kBlocked), 2);
     EXPECT_TRUE(log.Contains("Banner ad is blocked by blocker."));
@@ -311,21 +314,21 @@ TEST_F(AdsServiceTest, AFailedLoadIsRetriedEveryFiveSecondsWithOneChainPerPlacem
 TEST_F(AdsServiceTest, InterstitialsCountTheRequestsThatPassTheGatesAndEveryShowIsReloaded) {
     auto& ads = InitAds();
     EXPECT_EQ(AdsService::NumOfInterstitialAdsShown(), 0);
-    AdsService::ShowInterstitialAds("interstitial");
+    AdsService::ShowInterstitialAds(kInterstitial);
     EXPECT_EQ(AdsService::NumOfInterstitialAdsShown(), 1);
-    EXPECT_EQ(ads.Showing(), "interstitial");
+    EXPECT_EQ(ads.Showing(), kInterstitial);
     EXPECT_EQ(engine().Time().timeScale, 0);  // the game waits behind the advert
-    StepSeconds(ads.ScriptFor("interstitial").playSeconds + 0.1);
+    StepSeconds(ads.ScriptFor(kInterstitial).playSeconds + 0.1);
     EXPECT_EQ(engine().Time().timeScale, 1);
-    EXPECT_EQ(ads.CountOf("Load interstitial"), 1);
+    EXPECT_EQ(ads.CountOf(std::string("Load ") + kInterstitial), 1);
 
     // Asked again before the reload has answered: the client refuses, the
     // request still counts, and the refusal asks for a load again.
-    AdsService::ShowInterstitialAds("interstitial");
+    AdsService::ShowInterstitialAds(kInterstitial);
     EXPECT_EQ(AdsService::NumOfInterstitialAdsShown(), 2);
     EXPECT_FALSE(ads.Showing().has_value());
     StepFrame();
-    EXPECT_EQ(ads.CountOf("Load interstitial"), 2);
+    EXPECT_EQ(ads.CountOf(std::string("Load ") + kInterstitial), 2);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Ad failed: interstitial : The advert is not ready"));
 }
 

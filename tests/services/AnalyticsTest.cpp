@@ -125,10 +125,24 @@ TEST_F(AnalyticsTest, OneInstanceSurvivesSceneLoadsAndADuplicateRemovesItself) {
     EXPECT_EQ(analytics.gameObject().SceneId(), World::kPersistentScene);
 }
 
+// A sender as the game's flows send: through Instance, skipping the event
+// when there is no component.
+void SendLevelStart(int level) {
+    if (Analytics* analytics = Analytics::Instance()) analytics->TrackingLevel(ProgressType::Start, level, false, false, 0);
+}
+
 TEST_F(AnalyticsTest, WithoutTheComponentSendersFindNothing) {
+    Ready();
+    SendLevelStart(1);
+    ASSERT_EQ(client.Events().size(), 1u);
     engine().Destroy(analytics.gameObject());
+    SendLevelStart(2);  // the object still stands until the frame's destroy phase
     StepFrame();
     EXPECT_EQ(Analytics::Instance(), nullptr);
+    SendLevelStart(3);
+    StepFrames(2);
+    EXPECT_EQ(client.Events().size(), 1u) << "nothing sent after the destroy";
+    EXPECT_EQ(AnalyticsLog(), (Lines{"[Analytics] Start - Level: 1 - useBooster: False - buyMoreTime: False - 0"}));
 }
 
 }  // namespace
