@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/FileVersion.h"
 #include "platform/Log.h"
 #include "platform/MainLoopQueue.h"
 #include "platform/TextFile.h"
@@ -65,47 +66,35 @@ bool KnownType(const std::string& type) {
     return type == "string" || type == "int" || type == "float" || type == "bool";
 }
 
-// Reads a store file. A missing file is empty; a damaged one is moved aside
-// and reads as empty. Nothing (no value) when the file cannot be read or was
-// written by a newer version: then it must not be overwritten.
-std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& file) {
+LocalCloudStore::Map MoveAsideDamaged(const std::filesystem::path& file, const std::string& why) {
+    auto aside = TextFile::MoveAside(file);
+    Log::Error("Cloud store: \"" + file.string() + "\" is damaged (" + why + "); moved aside to \"" +
+               (aside ? aside->string() : std::string("(rename failed)")) + "\"");
+    return {};
+}
+
+// The entries of a parsed store file of this version; a bad entry is skipped.
+LocalCloudStore::Map ReadEntries(const std::filesystem::path& file, const Json& values) {
     LocalCloudStore::Map map;
-    std::string text, error;
-    auto status = TextFile::Read(file, text, error);
-    if (status == TextFile::ReadStatus::Missing) return map;
-    if (status == TextFile::ReadStatus::Failed) {
-        Log::Error("Cloud store: cannot read \"" + file.string() + "\": " + error);
-        return std::nullopt;
-    }
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_object() && doc.contains("version") && doc["version"].is_number_integer() &&
-        doc["version"].get<std::int64_t>() > kVersion) {
-        Log::Error("Cloud store: \"" + file.string() + "\" was written by a newer version; left as it is");
-        return std::nullopt;
-    }
-    if (doc.is_discarded() || !doc.is_object() || doc.value("version", 0) != kVersion ||
-        !doc.contains("values") || !doc["values"].is_object()) {
-        auto aside = TextFile::MoveAside(file);
-        Log::Error("Cloud store: \"" + file.string() + "\" is damaged; moved aside to \"" +
-                   (aside ? aside->string() : std::string("(rename failed)")) + "\"");
-        return map;
-    }
-    for (const auto& item : doc["values"].items()) {
+    for (const auto& item : values.items()) {
         const std::string& key = item.key();
         const Json& v = item.value();
-        if (!v.is_object() || !v.contains("type") || !v["type"].is_string()) {
+        const auto type = v.is_object() ? v.find("type") : v.end();
+        if (!v.is_object() || type == v.end() || !type->is_string()) {
             Log::Warning("Cloud store: skipped entry \"" + key + "\" in \"" + file.string() + "\"");
             continue;
         }
         LocalCloudStore::Entry e;
-        const Json* written = v.contains("written") ? &v["written"] : nullptr;
-        e.written = written && written->is_number() && std::isfinite(written->get<double>()) ? written->get<double>()
-                                                                                               : 0.0;
-        const std::string type = v["type"];
-        if (!KnownType(type)) {
-            e.value = LocalCloudStore::Foreign{v.dump()};  // handed on as written
-        } else if (auto value = v.contains("value") ? Decode(type, v["value"]) : std::nullopt) {
-            e.value = std::move(*value);
+        const auto written = v.find("written");
+        e.written = written != v.end() && written->is_number() && std::isfinite(written->get<double>())
+                        ? written->get<double>()
+                        : 0.0;
+        const auto& typeName = type->get_ref<const std::string&>();
+        const auto value = v.find("value");
+        if (!KnownType(typeName)) {
+            e.value = LocalCloudStore::Foreign{v.dump(-1, ' ', false, Json::error_handler_t::replace)};
+        } else if (auto decoded = value != v.end() ? Decode(typeName, *value) : std::nullopt) {
+            e.value = std::move(*decoded);
         } else {
             Log::Warning("Cloud store: skipped entry \"" + key + "\" in \"" + file.string() + "\"");
             continue;
@@ -113,6 +102,35 @@ std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& f
         map[key] = std::move(e);
     }
     return map;
+}
+
+// Reads a store file. A missing file is empty; a damaged one is moved aside
+// and reads as empty. Nothing (no value) when the file cannot be read or was
+// written by a newer version: then it must not be overwritten.
+std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& file) {
+    std::string text, error;
+    auto status = TextFile::Read(file, text, error);
+    if (status == TextFile::ReadStatus::Missing) return LocalCloudStore::Map{};
+    if (status == TextFile::ReadStatus::Failed) {
+        Log::Error("Cloud store: cannot read \"" + file.string() + "\": " + error);
+        return std::nullopt;
+    }
+    try {
+        const Json doc = Json::parse(text, nullptr, false);
+        if (doc.is_discarded()) return MoveAsideDamaged(file, "not JSON");
+        switch (ReadFileVersion(doc, kVersion)) {
+            case FileVersion::Newer:
+                Log::Error("Cloud store: \"" + file.string() + "\" was written by a newer version; left as it is");
+                return std::nullopt;
+            case FileVersion::Damaged: return MoveAsideDamaged(file, "no \"version\" " + std::to_string(kVersion));
+            case FileVersion::Current: break;
+        }
+        const auto values = doc.find("values");
+        if (values == doc.end() || !values->is_object()) return MoveAsideDamaged(file, "no \"values\" object");
+        return ReadEntries(file, *values);
+    } catch (const Json::exception& e) {  // a last guard: whatever the library finds is damage
+        return MoveAsideDamaged(file, e.what());
+    }
 }
 
 bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Map& map) {

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/TextFile.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/StoredVersions.h"
 
 namespace Zorvik::Platform {
 namespace {
@@ -36,6 +40,19 @@ protected:
         StepFrame();
         EXPECT_TRUE(answered);
         return got;
+    }
+    static void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+    static std::string ReadText(const fs::path& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    // The copies moved aside from `file`.
+    static std::vector<fs::path> Aside(const fs::path& file) {
+        std::vector<fs::path> found;
+        for (auto& e : fs::directory_iterator(file.parent_path()))
+            if (e.path().filename().string().starts_with(file.filename().string() + ".damaged-"))
+                found.push_back(e.path());
+        return found;
     }
 };
 
@@ -118,16 +135,55 @@ TEST_F(LocalCloudStoreTest, AMergeLosesNothingItDoesNotUnderstand) {
     EXPECT_NE(text.find("12345678901"), std::string::npos) << "an entry of an unknown type is handed on";
 }
 
-TEST_F(LocalCloudStoreTest, AnAccountFromANewerVersionIsNeitherReadNorOverwritten) {
-    fs::create_directories(account);
-    const std::string newer = R"({"version":2,"values":{}})";
-    std::ofstream(account / "account.json") << newer;
-    auto a = Install("a.json");
-    a->SetInt("k", 1);
-    EXPECT_FALSE(Sync(*a).success);
-    std::ifstream in(account / "account.json");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, newer);
+TEST_F(LocalCloudStoreTest, AFileWithoutAVersionNumberIsDamagedAndTheOtherCopyServes) {
+    const std::string good = R"({"version":1,"values":{"coins":{"type":"int","value":7,"written":5}}})";
+    for (const auto& version : Testing::kDamagedVersions) {
+        for (const bool deviceIsBad : {true, false}) {
+            SCOPED_TRACE(std::string(version.name) + (deviceIsBad ? " in the device copy" : " in the account"));
+            fs::remove_all(dir);
+            fs::create_directories(account);
+            log.Clear();
+            const std::string bad = std::string(R"({"version":)") + version.json +
+                                    R"(,"values":{"coins":{"type":"int","value":1,"written":9}}})";
+            const fs::path badFile = deviceIsBad ? dir / "a.json" : account / "account.json";
+            const fs::path goodFile = deviceIsBad ? account / "account.json" : dir / "a.json";
+            WriteText(badFile, bad);
+            WriteText(goodFile, good);
+
+            auto a = Install("a.json");
+            EXPECT_TRUE(Sync(*a).success);
+            EXPECT_EQ(a->GetInt("coins"), 7);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+            const auto aside = Aside(badFile);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadText(aside[0]), bad);
+            a.reset();
+            auto again = Install("a.json");
+            EXPECT_EQ(again->GetInt("coins"), 7) << "the device copy is written anew";
+        }
+    }
+}
+
+TEST_F(LocalCloudStoreTest, AFileFromANewerVersionIsNeitherReadNorOverwritten) {
+    for (const auto& version : Testing::kNewerVersions) {
+        for (const bool inDevice : {true, false}) {
+            SCOPED_TRACE(std::string(version.name) + (inDevice ? " in the device copy" : " in the account"));
+            fs::remove_all(dir);
+            fs::create_directories(account);
+            log.Clear();
+            const std::string newer = std::string(R"({"version":)") + version.json + R"(,"values":{}})";
+            const fs::path file = inDevice ? dir / "a.json" : account / "account.json";
+            WriteText(file, newer);
+            auto a = Install("a.json");
+            a->SetInt("k", 1);
+            EXPECT_EQ(Sync(*a).success, inDevice) << "an account it cannot read is not merged";
+            StepFrame();
+            a.reset();
+            EXPECT_EQ(ReadText(file), newer);
+            EXPECT_TRUE(Aside(file).empty());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "newer version"));
+        }
+    }
 }
 
 }  // namespace
