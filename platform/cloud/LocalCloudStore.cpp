@@ -20,30 +20,39 @@ using Json = nlohmann::json;
 constexpr int kVersion = 1;
 constexpr const char* kAccountFile = "account.json";
 
-Json ToJson(const LocalCloudStore::Map& map) {
-    Json values = Json::object();
+std::string Compact(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string EntryText(const LocalCloudStore::Entry& e) {
+    // An entry of a type this version does not know goes out as it came in.
+    if (const auto* foreign = std::get_if<LocalCloudStore::Foreign>(&e.value)) return foreign->json;
+    Json v;
+    std::visit(
+        [&](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (!std::is_same_v<T, LocalCloudStore::Foreign>) {
+                v["type"] = std::is_same_v<T, std::string>    ? "string"
+                            : std::is_same_v<T, std::int32_t> ? "int"
+                            : std::is_same_v<T, float>        ? "float"
+                                                              : "bool";
+                v["value"] = x;
+            }
+        },
+        e.value);
+    v["written"] = e.written;
+    return Compact(v);
+}
+
+// One entry a line, each written compactly.
+std::string StoreText(const LocalCloudStore::Map& map) {
+    std::string text = "{\n  \"version\": " + std::to_string(kVersion) + ",\n  \"values\": {";
+    const char* separator = "\n    ";
     for (const auto& [key, e] : map) {
-        Json v;
-        if (const auto* foreign = std::get_if<LocalCloudStore::Foreign>(&e.value)) {
-            v = Json::parse(foreign->json, nullptr, false);
-        } else {
-            std::visit(
-                [&](const auto& x) {
-                    using T = std::decay_t<decltype(x)>;
-                    if constexpr (!std::is_same_v<T, LocalCloudStore::Foreign>) {
-                        v["type"] = std::is_same_v<T, std::string>    ? "string"
-                                    : std::is_same_v<T, std::int32_t> ? "int"
-                                    : std::is_same_v<T, float>        ? "float"
-                                                                      : "bool";
-                        v["value"] = x;
-                    }
-                },
-                e.value);
-        }
-        v["written"] = e.written;
-        values[key] = std::move(v);
+        text += separator;
+        text += Compact(Json(key)) + ": " + EntryText(e);
+        separator = ",\n    ";
     }
-    return Json{{"version", kVersion}, {"values", std::move(values)}};
+    text += map.empty() ? "}\n}\n" : "\n  }\n}\n";
+    return text;
 }
 
 std::optional<LocalCloudStore::Value> Decode(const std::string& type, const Json& value) {
@@ -135,7 +144,7 @@ std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& f
 
 bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Map& map) {
     std::string error;
-    if (TextFile::WriteAtomically(file, ToJson(map).dump(2, ' ', false, Json::error_handler_t::replace), error))
+    if (TextFile::WriteAtomically(file, StoreText(map), error))
         return true;
     Log::Error("Cloud store: cannot write \"" + file.string() + "\": " + error);
     return false;

@@ -27,7 +27,8 @@ struct CloudScript {
 // write winning (the device on a tie), and writes both. Without paths both
 // live in memory. The account is available when its folder can be used.
 //
-// File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}}
+// File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}},
+// one entry a line.
 class LocalCloudStore final : public CloudKeyValueStore {
 public:
     LocalCloudStore(Engine& engine, std::optional<std::filesystem::path> deviceFile,
@@ -55,7 +56,7 @@ public:
     // An entry of a type this version does not know, kept as written so a
     // merge hands it on unchanged.
     struct Foreign {
-        std::string json;
+        std::string json;  // compact, "written" included
         bool operator==(const Foreign&) const = default;
     };
     using Value = std::variant<std::string, std::int32_t, float, bool, Foreign>;

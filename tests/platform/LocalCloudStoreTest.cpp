@@ -135,6 +135,26 @@ TEST_F(LocalCloudStoreTest, AMergeLosesNothingItDoesNotUnderstand) {
     EXPECT_NE(text.find("12345678901"), std::string::npos) << "an entry of an unknown type is handed on";
 }
 
+TEST_F(LocalCloudStoreTest, AnEntryHandedOnIsWrittenBackCompactly) {
+    // Indenting a deep value grows it with the square of its depth.
+    const int depth = 2000;
+    const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+    const std::string entry = R"({"type":"nested","value":)" + deep + R"(,"written":5})";
+    fs::create_directories(account);
+    WriteText(account / "account.json", R"({"version":1,"values":{"deep":)" + entry + "}}");
+    auto a = Install("a.json");
+    a->SetInt("coins", 3);
+    EXPECT_TRUE(Sync(*a).success);
+    for (const fs::path& file : {account / "account.json", dir / "a.json"}) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string text = ReadText(file);
+        EXPECT_NE(text.find(entry), std::string::npos);
+        EXPECT_LT(text.size(), entry.size() + 200);
+    }
+    a.reset();
+    EXPECT_EQ(Install("a.json")->GetInt("coins"), 3);
+}
+
 TEST_F(LocalCloudStoreTest, AFileWithoutAVersionNumberIsDamagedAndTheOtherCopyServes) {
     const std::string good = R"({"version":1,"values":{"coins":{"type":"int","value":7,"written":5}}})";
     for (const auto& version : Testing::kDamagedVersions) {
