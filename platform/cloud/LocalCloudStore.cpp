@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/FileLock.h"
 #include "platform/FileVersion.h"
 #include "platform/Log.h"
 #include "platform/MainLoopQueue.h"
@@ -19,6 +20,7 @@ namespace {
 using Json = nlohmann::json;
 constexpr int kVersion = 1;
 constexpr const char* kAccountFile = "account.json";
+constexpr const char* kLockFile = "account.json.lock";
 
 std::string Compact(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -231,7 +233,7 @@ void LocalCloudStore::Synchronize(SyncCallback done) {
     std::weak_ptr<bool> alive = alive_;
     auto answer = [this, alive, done = std::move(done)] {
         if (alive.expired()) return;
-        Answer(done);
+        Answer(done, engine_.Time().unscaledTime + kAccountLockWait);
     };
     auto& queue = engine_.Service<MainLoopQueue>();
     if (script_.delaySeconds > 0)
@@ -240,20 +242,35 @@ void LocalCloudStore::Synchronize(SyncCallback done) {
         queue.Post(std::move(answer), script_.delayFrames);
 }
 
-void LocalCloudStore::Answer(SyncCallback done) {
-    if (script_.answer == CloudScript::Answer::Fail) {
-        if (done) done({false, "synchronisation failed"});
+void LocalCloudStore::Answer(SyncCallback done, double lockDeadline) {
+    auto result = Merge(lockDeadline);
+    if (!result) {  // another install holds the account: try again next frame
+        std::weak_ptr<bool> alive = alive_;
+        engine_.Service<MainLoopQueue>().Post([this, alive, done = std::move(done), lockDeadline] {
+            if (!alive.expired()) Answer(done, lockDeadline);
+        });
         return;
     }
-    if (!AccountUsable()) {
-        if (done) done({false, "account unavailable"});
-        return;
+    if (done) done(*result);
+}
+
+std::optional<CloudSyncResult> LocalCloudStore::Merge(double lockDeadline) {
+    if (script_.answer == CloudScript::Answer::Fail) return CloudSyncResult{false, "synchronisation failed"};
+    if (!AccountUsable()) return CloudSyncResult{false, "account unavailable"};
+    // Installs sharing the account read, merge and write it one at a time,
+    // so none writes over keys another has just added.
+    std::optional<FileLock> lock;
+    if (accountDir_) {
+        lock.emplace(*accountDir_ / kLockFile);
+        if (!lock->Held()) {
+            if (lock->Busy() && engine_.Time().unscaledTime < lockDeadline) return std::nullopt;
+            if (lock->Busy()) return CloudSyncResult{false, "the account is busy"};
+            Log::Error("Cloud store: " + lock->Error());
+            return CloudSyncResult{false, "cannot lock the account"};
+        }
     }
     auto read = accountDir_ ? ReadStoreFile(*accountDir_ / kAccountFile) : std::optional<Map>(memoryAccount_);
-    if (!read) {
-        if (done) done({false, "cannot read the account"});
-        return;
-    }
+    if (!read) return CloudSyncResult{false, "cannot read the account"};
     Map account = std::move(*read);
     bool deviceChanged = false;
     for (auto& [key, remote] : account) {
@@ -266,15 +283,12 @@ void LocalCloudStore::Answer(SyncCallback done) {
     for (auto& [key, local] : device_) account[key] = local;
     if (deviceChanged) dirty_ = true;
     Flush();
-    if (accountDir_) {
-        if (!WriteStoreFile(*accountDir_ / kAccountFile, account)) {
-            if (done) done({false, "cannot write the account"});
-            return;
-        }
-    } else {
+    if (!accountDir_) {
         memoryAccount_ = std::move(account);
+    } else if (!WriteStoreFile(*accountDir_ / kAccountFile, account)) {
+        return CloudSyncResult{false, "cannot write the account"};
     }
-    if (done) done({true, ""});
+    return CloudSyncResult{true, ""};
 }
 
 CloudStoreService::CloudStoreService(Engine& engine)

@@ -24,13 +24,18 @@ struct CloudScript {
 // data folder, written atomically at the end of each frame in which it
 // changed; the account is a folder ("account.json" inside) that several
 // installs may share. A synchronisation merges the two per key, the later
-// write winning (the device on a tie), and writes both. Without paths both
+// write winning (the device on a tie), and writes both; it reads and writes
+// the account holding the lock file "account.json.lock" beside it, waiting
+// for it over frames up to kAccountLockWait. Without paths both
 // live in memory. The account is available when its folder can be used.
 //
 // File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}},
 // one entry a line.
 class LocalCloudStore final : public CloudKeyValueStore {
 public:
+    // How long a synchronisation waits for the account's lock (unscaled seconds).
+    static constexpr double kAccountLockWait = 2.0;
+
     LocalCloudStore(Engine& engine, std::optional<std::filesystem::path> deviceFile,
                     std::optional<std::filesystem::path> accountDir);
     ~LocalCloudStore() override;
@@ -71,7 +76,10 @@ private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
     bool AccountUsable() const;
-    void Answer(SyncCallback done);
+    void Answer(SyncCallback done, double lockDeadline);
+    // The merge with the account; nothing while another holds its lock and
+    // the deadline has not passed.
+    std::optional<CloudSyncResult> Merge(double lockDeadline);
 
     Engine& engine_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/FileLock.h"
 #include "platform/TextFile.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
@@ -70,6 +72,40 @@ TEST_F(LocalCloudStoreTest, TwoInstallsShareOneAccountAndTheLaterWriteWins) {
     EXPECT_EQ(b->GetInt("coins"), 99);
     EXPECT_EQ(b->GetString("name"), "ada");
     EXPECT_TRUE(b->HasKey("name"));
+}
+
+TEST_F(LocalCloudStoreTest, TheAccountIsReadAndWrittenUnderItsLock) {
+    fs::create_directories(account);
+    auto a = Install("a.json");
+    a->SetInt("mine", 1);
+    std::optional<CloudSyncResult> got;
+    {
+        FileLock other(account / "account.json.lock");  // another install, in the middle of its merge
+        ASSERT_TRUE(other.Held()) << other.Error();
+        a->Synchronize([&](const CloudSyncResult& r) { got = r; });
+        StepFrames(5);
+        EXPECT_FALSE(got) << "waits while the lock is held";
+        EXPECT_FALSE(fs::exists(account / "account.json"));
+        WriteText(account / "account.json", R"({"version":1,"values":{"theirs":{"type":"int","value":2,"written":1}}})");
+    }
+    StepFrame();
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->success);
+    EXPECT_EQ(a->GetInt("theirs"), 2);
+    auto b = Install("b.json");
+    EXPECT_TRUE(Sync(*b).success);
+    EXPECT_EQ(b->GetInt("mine"), 1) << "the other install's key is still in the account";
+    EXPECT_EQ(b->GetInt("theirs"), 2);
+
+    FileLock stuck(account / "account.json.lock");
+    got.reset();
+    a->Synchronize([&](const CloudSyncResult& r) { got = r; });
+    StepSeconds(LocalCloudStore::kAccountLockWait - 0.1);
+    EXPECT_FALSE(got);
+    StepSeconds(0.2);
+    ASSERT_TRUE(got) << "gives up after a while";
+    EXPECT_FALSE(got->success);
+    EXPECT_EQ(got->error, "the account is busy");
 }
 
 TEST_F(LocalCloudStoreTest, DeviceCopyIsWrittenAtTheEndOfTheFrameAndReadBack) {
