@@ -139,6 +139,7 @@ bool Preferences::FlushIfDirty() { return !dirty_ || Save(); }
 
 void Preferences::Load() {
     const std::filesystem::path& file = *file_;
+    TextFile::RemoveStaleTemps(file);
     try {
         std::string text, error;
         switch (TextFile::Read(file, text, error)) {

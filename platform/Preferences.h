@@ -28,7 +28,8 @@ namespace Zorvik::Platform {
 // Floats are written as the shortest decimal that reads back to the same float.
 // Strings are UTF-8; invalid sequences are written as U+FFFD.
 //
-// Loading: a missing file is an empty store. A file that is not valid JSON, has
+// Loading: first the temporary files of saves that never finished are
+// removed (TextFile::RemoveStaleTemps). A missing file is an empty store. A file that is not valid JSON, has
 // another top-level shape or no whole-number version of this or a later
 // format is renamed to "<file>.damaged-<unix seconds>", reported as an error,
 // and the store starts empty. A file of a later format is left as it is,

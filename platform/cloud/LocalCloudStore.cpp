@@ -157,7 +157,9 @@ bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Ma
 LocalCloudStore::LocalCloudStore(Engine& engine, std::optional<std::filesystem::path> deviceFile,
                                  std::optional<std::filesystem::path> accountDir)
     : engine_(engine), deviceFile_(std::move(deviceFile)), accountDir_(std::move(accountDir)) {
+    if (accountDir_) TextFile::RemoveStaleTemps(*accountDir_ / kAccountFile);
     if (deviceFile_) {
+        TextFile::RemoveStaleTemps(*deviceFile_);
         if (auto read = ReadStoreFile(*deviceFile_))
             device_ = std::move(*read);
         else
