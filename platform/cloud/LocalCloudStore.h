@@ -26,9 +26,10 @@ struct CloudScript {
 // installs may share. A synchronisation merges the two per key, the later
 // write winning (the device on a tie), and writes both; it reads and writes
 // the account holding the lock file "account.json.lock" beside it, waiting
-// for it over frames up to kAccountLockWait. Opening the store removes the temporary
-// files of saves of either file that never finished. Without paths both
-// live in memory. The account is available when its folder can be used.
+// for it over frames up to kAccountLockWait. Opening the store removes the
+// temporary files of saves of either file that never finished. Without
+// paths both live in memory. The account is available when its folder can
+// be used.
 //
 // File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}},
 // one entry a line.
