@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Zorvik::Emberlane {
 namespace {
@@ -23,10 +24,13 @@ bool ParseSeconds(std::string_view text, double& out) {
     return true;
 }
 
+// The frames of `seconds` at the headless step, at least one.
+double FramesOf(double seconds) { return std::max(1.0, std::ceil(seconds / AppOptions::kHeadlessStep - 1e-9)); }
+
 }  // namespace
 
 long AppOptions::HeadlessFrames() const {
-    const long fromSeconds = seconds > 0 ? static_cast<long>(std::ceil(seconds / kHeadlessStep - 1e-9)) : 0;
+    const long fromSeconds = seconds > 0 ? static_cast<long>(FramesOf(seconds)) : 0;
     if (frames > 0 && fromSeconds > 0) return std::min(frames, fromSeconds);
     if (frames > 0) return frames;
     if (fromSeconds > 0) return fromSeconds;
@@ -81,6 +85,11 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
                 error = "--seconds wants a number of seconds above 0, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
+            // The frame counter must hold every frame of the run.
+            if (!(FramesOf(o.seconds) < static_cast<double>(std::numeric_limits<long>::max()))) {
+                error = "--seconds " + std::string(v) + " is more frames than the frame counter holds";
+                return std::nullopt;
+            }
         } else if (flag == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = std::filesystem::path(v);
@@ -122,8 +131,9 @@ std::string AppUsage() {
            "  --ads MODE          the advert stand-in: fill (default), nofill or offline\n"
            "  --help              show this text\n"
            "\n"
-           "Exit codes: 0 done, 1 could not start (no display: try --headless) or save the\n"
-           "screenshot, 2 bad arguments.\n";
+           "SIGINT and SIGTERM end the run after the current frame, saved, with code 0.\n"
+           "Exit codes: 0 done, 1 could not start (no display: try --headless, or a data\n"
+           "folder that cannot be written) or save the screenshot, 2 bad arguments.\n";
 }
 
 }  // namespace Zorvik::Emberlane

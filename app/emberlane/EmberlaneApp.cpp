@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/emberlane/StopSignals.h"
 #include "lobby/GameComposition.h"
 #include "core/sdk/GameInitializer.h"
 #include "platform/cloud/LocalCloudStore.h"
@@ -24,8 +25,7 @@ namespace Zorvik::Emberlane {
 
 using namespace Zorvik::Platform;
 
-void EmberlaneApp::SetUpEngine(Engine& engine) const {
-    const auto dataDir = DataDirectory::Resolve(options_.dataDir);
+void EmberlaneApp::SetUpEngine(Engine& engine, const std::filesystem::path& dataDir) const {
     engine.SetPreferences(Preferences::AtPath(dataDir / DataDirectory::kPreferencesFileName));
     // The cloud account is a folder beside the device copy unless --cloud-dir names one.
     engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(
@@ -51,6 +51,13 @@ bool EmberlaneApp::SaveScreenshot(Engine& engine, int width, int height) const {
 
 int EmberlaneApp::Run() {
     std::string error;
+    // A game that cannot save is not worth playing: say so once and stop.
+    const auto dataDir = DataDirectory::Resolve(options_.dataDir);
+    if (!DataDirectory::Prepare(dataDir, error)) {
+        std::fprintf(stderr, "emberlane: the data folder \"%s\" cannot be used: %s\n", dataDir.c_str(), error.c_str());
+        return 1;
+    }
+    const StopSignals signals;
     const auto video = options_.headless ? SdlContext::Video::Headless : SdlContext::Video::Display;
     auto sdl = SdlContext::Open(video, error);
     std::unique_ptr<SdlWindow> window;
@@ -62,7 +69,7 @@ int EmberlaneApp::Run() {
     }
 
     Engine engine;
-    SetUpEngine(engine);
+    SetUpEngine(engine, dataDir);
     if (window) engine.Service<SoundManager>().SetBackend(CreateSdlAudioBackend());  // headless runs stay silent
 
     int width = AppOptions::kHeadlessWidth, height = AppOptions::kHeadlessHeight;
@@ -75,14 +82,17 @@ int EmberlaneApp::Run() {
     engine.Scenes().LoadScene(0);
 
     if (window) {
-        SdlMainLoop(engine, *window).Run({options_.frames, options_.seconds});
+        SdlMainLoop(engine, *window).Run({options_.frames, options_.seconds, [&] { return signals.Received() != 0; }});
         const PixelRect view = window->View().View();
         width = view.width;
         height = view.height;
     } else {
         const long frames = options_.HeadlessFrames();
-        for (long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step(AppOptions::kHeadlessStep);
+        for (long i = 0; i < frames && !engine.QuitRequested() && !signals.Received(); ++i)
+            engine.Step(AppOptions::kHeadlessStep);
     }
+    if (const int signal = signals.Received())
+        Log::Info(std::string(StopSignals::Name(signal)) + ": saving and quitting");
 
     Log::Info("Stopped after " + std::to_string(engine.Time().frameCount) + " frames in scene \"" +
               engine.Scenes().ActiveScene().name + "\"");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "app/emberlane/AppOptions.h"
 
 namespace Zorvik::Platform {
@@ -8,9 +10,11 @@ class Engine;
 
 namespace Zorvik::Emberlane {
 
-// The program around the game: SDL, the engine with the player's
-// preferences, the first scene (build index 0), the frame loop (a window, or
-// headless at a fixed step), the optional screenshot and an orderly quit.
+// The program around the game: a check that the data folder can be
+// written, SDL, the engine with the player's preferences, the first scene
+// (build index 0), the frame loop (a window, or headless at a fixed step)
+// until its limit or SIGINT / SIGTERM, the optional screenshot and an
+// orderly quit, which saves.
 class EmberlaneApp {
 public:
     explicit EmberlaneApp(AppOptions options) : options_(std::move(options)) {}
@@ -19,7 +23,7 @@ public:
     int Run();
 
 private:
-    void SetUpEngine(Platform::Engine& engine) const;
+    void SetUpEngine(Platform::Engine& engine, const std::filesystem::path& dataDir) const;
     bool SaveScreenshot(Platform::Engine& engine, int width, int height) const;
 
     AppOptions options_;
