@@ -160,7 +160,7 @@ void Preferences::Load() {
                 Log::Error("Preferences: " + Quoted(file) +
                            " was written by a newer version; left as it is, running on defaults without saving");
                 return;
-            case FileVersion::Damaged: return MoveAside("no \"version\" " + std::to_string(kFileVersion));
+            case FileVersion::Damaged: return MoveAside("no usable \"version\"");
             case FileVersion::Current: break;
         }
         const auto values = doc.find("values");

@@ -133,7 +133,7 @@ std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& f
             case FileVersion::Newer:
                 Log::Error("Cloud store: \"" + file.string() + "\" was written by a newer version; left as it is");
                 return std::nullopt;
-            case FileVersion::Damaged: return MoveAsideDamaged(file, "no \"version\" " + std::to_string(kVersion));
+            case FileVersion::Damaged: return MoveAsideDamaged(file, "no usable \"version\"");
             case FileVersion::Current: break;
         }
         const auto values = doc.find("values");

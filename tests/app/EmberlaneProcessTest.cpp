@@ -40,9 +40,17 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     static const inline ChildProcess::Env kNoDisplay = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
-    // The window mode on SDL's dummy video and audio drivers.
-    static const inline ChildProcess::Env kDummyWindow = {
-        {"DISPLAY", ":0"}, {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    // The window mode on SDL's dummy video and audio drivers. The window
+    // starts D-Bus, whose library keeps an allocation to the end: the leak
+    // check of a sanitizer build is told so.
+    ChildProcess::Env DummyWindow() const {
+        const fs::path suppressions = dir / "lsan-suppressions.txt";
+        std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+        return {{"DISPLAY", ":0"},
+                {"SDL_VIDEODRIVER", "dummy"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"LSAN_OPTIONS", "suppressions=" + suppressions.string()}};
+    }
 };
 
 TEST_F(EmberlaneProcessTest, ExitCodesOfRunsThatCannotGoOn) {
@@ -94,7 +102,7 @@ TEST_F(EmberlaneProcessTest, SigtermAndSigintStopAfterTheFrameSaveAndExitZero) {
         const fs::path data = dir / c.name;
         std::vector<std::string> args = {"--data-dir", data.string()};
         if (c.headless) args.insert(args.end(), {"--headless", "--frames", "1000000000"});
-        ChildProcess game(EMBERLANE_BINARY, args, c.headless ? kNoDisplay : kDummyWindow);
+        ChildProcess game(EMBERLANE_BINARY, args, c.headless ? kNoDisplay : DummyWindow());
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(game.WaitForLine("Load cloud result")) << game.Output();
         game.Signal(c.signal);

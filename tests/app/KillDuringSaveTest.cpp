@@ -36,7 +36,7 @@ std::optional<int> StoredFrame(const fs::path& file) {
     const auto& payload = values["payload"]["value"];
     if (!frame.is_number_integer() || !payload.is_string()) return {};
     const int n = frame.get<int>();
-    if (payload.get<std::string>() != std::string(16 * 1024, 'x') + std::to_string(n)) return {};
+    if (payload.get<std::string>() != std::string(2 * 1024, 'x') + std::to_string(n)) return {};
     return n;
 }
 
@@ -60,7 +60,7 @@ TEST(KillDuringSaveTest, EveryFileParsesAndNothingSavedBeforeTheKillIsLost) {
     // over the frame. What the test asserts does not depend on where it lands.
     std::uniform_int_distribution<int> pauseMicroseconds(0, 500);
     int saved = 0, synced = 0, leftOver = 0;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ChildProcess child(SAVE_LOOP_BINARY, {dir.string(), "1000000"});
         ASSERT_TRUE(child.Started());

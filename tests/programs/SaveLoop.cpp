@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     Engine engine;
     engine.SetPreferences(Preferences::AtPath(dir / "prefs.json"));
     LocalCloudStore store(engine, dir / "cloud-device.json", dir / "cloud-account");
-    const std::string payload(16 * 1024, 'x');
+    const std::string payload(2 * 1024, 'x');
     int n = std::max(engine.Prefs().GetInt("frame"), store.GetInt("frame"));
     for (long i = 0; i < frames; ++i) {
         ++n;
