@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Zorvik::Emberlane {
 namespace {
@@ -38,10 +39,13 @@ bool ParseLevel(std::string_view text, int& out) {
     return true;
 }
 
+// The frames of `seconds` at the headless step, at least one.
+double FramesOf(double seconds) { return std::max(1.0, std::ceil(seconds / AppOptions::kHeadlessStep - 1e-9)); }
+
 }  // namespace
 
 long AppOptions::HeadlessFrames() const {
-    const long fromSeconds = seconds > 0 ? static_cast<long>(std::ceil(seconds / kHeadlessStep - 1e-9)) : 0;
+    const long fromSeconds = seconds > 0 ? static_cast<long>(FramesOf(seconds)) : 0;
     if (frames > 0 && fromSeconds > 0) return std::min(frames, fromSeconds);
     if (frames > 0) return frames;
     if (fromSeconds > 0) return fromSeconds;
@@ -94,6 +98,11 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
             if (!value(v)) return std::nullopt;
             if (!ParseSeconds(v, o.seconds)) {
                 error = "--seconds wants a number of seconds above 0, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            // The frame counter must hold every frame of the run.
+            if (!(FramesOf(o.seconds) < static_cast<double>(std::numeric_limits<long>::max()))) {
+                error = "--seconds " + std::string(v) + " is more frames than the frame counter holds";
                 return std::nullopt;
             }
         } else if (flag == "--screenshot") {
@@ -166,9 +175,10 @@ std::string AppUsage() {
            "                      nothing is read from or saved to the data folder\n"
            "  --help              show this text\n"
            "\n"
-           "Exit codes: 0 done, 1 could not start (no display: try --headless) or write the\n"
-           "screenshot or the scene dump, 2 bad arguments (a bad pointer script line, a level\n"
-           "the table does not hold).\n";
+           "SIGINT and SIGTERM end the run after the current frame, saved, with code 0.\n"
+           "Exit codes: 0 done, 1 could not start (no display: try --headless, or a data\n"
+           "folder that cannot be written) or save the screenshot or the scene dump, 2 bad arguments (a bad pointer"
+           "script line, a level the table does not hold).\n";
 }
 
 }  // namespace Zorvik::Emberlane

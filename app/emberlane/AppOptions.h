@@ -31,13 +31,15 @@ struct AppOptions {
     std::optional<std::filesystem::path> dumpScene;
     std::optional<int> tryLevel;  // 1-based
 
-    // Frames of a headless run: --frames, else --seconds at the fixed step,
-    // the smaller when both are given; one second without either.
+    // Frames of a headless run: --frames, else --seconds at the fixed step
+    // (at least one frame), the smaller when both are given; one second
+    // without either.
     long HeadlessFrames() const;
 };
 
 // Flags take their value as the next argument or after '=' (--frames=3).
-// nullopt, with `error` saying why, for an unknown flag or a bad value.
+// nullopt, with `error` saying why, for an unknown flag or a bad value
+// (--seconds beyond what the frame counter holds at the headless step, too).
 std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args, std::string& error);
 std::string AppUsage();
 

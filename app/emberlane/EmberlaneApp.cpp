@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/emberlane/StopSignals.h"
 #include "core/sdk/GameInitializer.h"
 #include "lobby/GameComposition.h"
 #include "platform/Engine.h"
@@ -56,7 +57,7 @@ std::optional<std::vector<PointerScriptAction>> EmberlaneApp::ReadPointerScript(
     return actions;
 }
 
-void EmberlaneApp::SetUpEngine(Engine& engine) const {
+void EmberlaneApp::SetUpEngine(Engine& engine, const std::filesystem::path& dataDir) const {
     if (options_.tryLevel) {
         // In-memory player data: the data folder is neither read nor written.
         engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(engine, std::nullopt, std::nullopt));
@@ -64,7 +65,6 @@ void EmberlaneApp::SetUpEngine(Engine& engine) const {
         engine.Service<AnalyticsPlatform>().Install(std::make_unique<LocalAnalyticsClient>(engine));
         engine.Service<::Emberlane::TryLevel>().Request(*options_.tryLevel);
     } else {
-        const auto dataDir = DataDirectory::Resolve(options_.dataDir);
         engine.SetPreferences(Preferences::AtPath(dataDir / DataDirectory::kPreferencesFileName));
         // The cloud account is a folder beside the device copy unless --cloud-dir names one.
         engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(
@@ -105,6 +105,13 @@ int EmberlaneApp::Run() {
     if (options_.seed) Random::Seed(*options_.seed);
 
     std::string error;
+    // A game that cannot save is not worth playing: say so once and stop.
+    const auto dataDir = DataDirectory::Resolve(options_.dataDir);
+    if (!options_.tryLevel && !DataDirectory::Prepare(dataDir, error)) {
+        std::fprintf(stderr, "emberlane: the data folder \"%s\" cannot be used: %s\n", dataDir.c_str(), error.c_str());
+        return 1;
+    }
+    const StopSignals signals;
     const auto video = options_.headless ? SdlContext::Video::Headless : SdlContext::Video::Display;
     auto sdl = SdlContext::Open(video, error);
     std::unique_ptr<SdlWindow> window;
@@ -116,7 +123,7 @@ int EmberlaneApp::Run() {
     }
 
     Engine engine;
-    SetUpEngine(engine);
+    SetUpEngine(engine, dataDir);
     if (window) engine.Service<SoundManager>().SetBackend(CreateSdlAudioBackend());  // headless runs stay silent
 
     int width = AppOptions::kHeadlessWidth, height = AppOptions::kHeadlessHeight;
@@ -133,14 +140,17 @@ int EmberlaneApp::Run() {
     engine.Scenes().LoadScene(0);
 
     if (window) {
-        SdlMainLoop(engine, *window).Run({options_.frames, options_.seconds});
+        SdlMainLoop(engine, *window).Run({options_.frames, options_.seconds, [&] { return signals.Received() != 0; }});
         const PixelRect view = window->View().View();
         width = view.width;
         height = view.height;
     } else {
         const long frames = options_.HeadlessFrames();
-        for (long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step(AppOptions::kHeadlessStep);
+        for (long i = 0; i < frames && !engine.QuitRequested() && !signals.Received(); ++i)
+            engine.Step(AppOptions::kHeadlessStep);
     }
+    if (const int signal = signals.Received())
+        Log::Info(std::string(StopSignals::Name(signal)) + ": saving and quitting");
 
     Log::Info("Stopped after " + std::to_string(engine.Time().frameCount) + " frames in scene \"" +
               engine.Scenes().ActiveScene().name + "\"");

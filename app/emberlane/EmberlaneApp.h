@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,10 +14,11 @@ class Engine;
 
 namespace Zorvik::Emberlane {
 
-// The program around the game: SDL, the engine with the player's
-// preferences, the first scene (build index 0), the frame loop (a window, or
-// headless at a fixed step), the optional pointer script, screenshot and
-// scene dump, and an orderly quit.
+// The program around the game: a check that the data folder can be
+// written, SDL, the engine with the player's preferences, the first scene
+// (build index 0), the frame loop (a window, or headless at a fixed step)
+// until its limit or SIGINT / SIGTERM, the optional pointer script,
+// screenshot and scene dump, and an orderly quit, which saves.
 class EmberlaneApp {
 public:
     explicit EmberlaneApp(AppOptions options) : options_(std::move(options)) {}
@@ -27,7 +29,7 @@ public:
 private:
     // nullopt after printing why when the script cannot be read or a line is bad.
     std::optional<std::vector<Platform::PointerScriptAction>> ReadPointerScript() const;
-    void SetUpEngine(Platform::Engine& engine) const;
+    void SetUpEngine(Platform::Engine& engine, const std::filesystem::path& dataDir) const;
     bool SaveScreenshot(Platform::Engine& engine, int width, int height) const;
     bool DumpScene(Platform::Engine& engine) const;
 

@@ -1,7 +1,10 @@
 #include "economy/currency/GameCurrency.h"
 
+#include <algorithm>
+
 #include "core/sdk/ZKit.h"
 #include "economy/currency/SaturatingInt.h"
+#include "platform/base/Log.h"
 #include "platform/assets/AssetReader.h"
 
 namespace Zorvik::Features {
@@ -29,10 +32,20 @@ void GameCurrency::Initialize() {
     }
     const std::string key = SaveKey();
     const std::string totalKey = key + "_total";
-    valueRef_.SetValue(ZKit::SaveLoad::Load(key, defaultValue));
+    valueRef_.SetValue(LoadAmount(key));
     valueRef_.Subscribe([key](const int& v) { ZKit::SaveLoad::Save(key, v); }).AddTo(lifetime_);
     totalValueRef_.SetValue(ZKit::SaveLoad::Load(totalKey, 0));
     totalValueRef_.Subscribe([totalKey](const int& v) { ZKit::SaveLoad::Save(totalKey, v); }).AddTo(lifetime_);
+}
+
+int GameCurrency::LoadAmount(const std::string& key) const {
+    const int stored = ZKit::SaveLoad::Load(key, defaultValue);
+    if (!ZKit::SaveLoad::HasKey(key)) return stored;
+    const int held = std::max(0, std::min(stored, StoredAmountCap()));
+    if (held != stored)
+        Platform::Log::Warning("Currency \"" + key + "\": the stored amount " + std::to_string(stored) +
+                               " is held to " + std::to_string(held));
+    return held;
 }
 
 GameCurrency* GameCurrency::Currency() const { return const_cast<GameCurrency*>(this); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,9 @@ public:
 protected:
     void Read(const Platform::AssetReader& in) override;
 
+    // The most a stored amount may be; more is held to it, with a warning,
+    // as is a stored amount below 0.
+    virtual int StoredAmountCap() const { return std::numeric_limits<int>::max(); }
     // Sets the amount; its subscribers run inside.
     void SetAmount(int v) { valueRef_.SetValue(v); }
     void PublishGain(int v) { onGain_.OnNext(v); }
@@ -99,6 +103,8 @@ protected:
     Platform::CompositeSubscription& Lifetime() { return lifetime_; }
 
 private:
+    int LoadAmount(const std::string& key) const;
+
     std::string runtimeName_;
     Platform::ReactiveValue<int> valueRef_{0};
     Platform::ReactiveValue<int> totalValueRef_{0};

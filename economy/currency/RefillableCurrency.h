@@ -43,6 +43,7 @@ public:
 
 protected:
     void Read(const Platform::AssetReader& in) override;
+    int StoredAmountCap() const override { return maxValue; }
 
 private:
     struct CatchUp {

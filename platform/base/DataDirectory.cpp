@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,24 @@ std::filesystem::path DataDirectory::Resolve(std::optional<std::filesystem::path
         return std::filesystem::path(".local/share") / kAppFolder;
     }
     return home / ".local/share" / kAppFolder;
+}
+
+bool DataDirectory::Prepare(const std::filesystem::path& dir, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_directory(dir, ec)) {
+        error = "not a folder";
+        return false;
+    }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        error = std::generic_category().message(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Zorvik::Platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Zorvik::Platform {
@@ -16,6 +17,9 @@ public:
     // the home directory taken from the user database when HOME is unset or empty.
     // Only resolves the path; nothing is created.
     static std::filesystem::path Resolve(std::optional<std::filesystem::path> overrideDir);
+    // Creates the folder when it is missing and checks that this process can
+    // write in it; false, with `error` saying why, when it cannot be used.
+    static bool Prepare(const std::filesystem::path& dir, std::string& error);
 };
 
 }  // namespace Zorvik::Platform

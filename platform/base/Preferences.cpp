@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/FileVersion.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFile.h"
 
@@ -129,7 +130,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    if (file_ && !Write()) return false;
+    if (file_ && !keepFile_ && !Write()) return false;
     dirty_ = false;
     return true;
 }
@@ -138,6 +139,7 @@ bool Preferences::FlushIfDirty() { return !dirty_ || Save(); }
 
 void Preferences::Load() {
     const std::filesystem::path& file = *file_;
+    TextFile::RemoveStaleTemps(file);
     try {
         std::string text, error;
         switch (TextFile::Read(file, text, error)) {
@@ -151,9 +153,16 @@ void Preferences::Load() {
         const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
         if (doc.is_discarded()) return MoveAside("not valid JSON");
         if (!doc.is_object()) return MoveAside("the top level is not an object");
-        const auto version = doc.find("version");
-        if (version == doc.end() || !version->is_number_integer()) return MoveAside("no integer \"version\"");
-        if (*version != kFileVersion) return MoveAside("unsupported version " + version->dump());
+        switch (ReadFileVersion(doc, kFileVersion)) {
+            case FileVersion::Newer:
+                // Like the cloud store: keep it for the version that wrote it.
+                keepFile_ = true;
+                Log::Error("Preferences: " + Quoted(file) +
+                           " was written by a newer version; left as it is, running on defaults without saving");
+                return;
+            case FileVersion::Damaged: return MoveAside("no usable \"version\"");
+            case FileVersion::Current: break;
+        }
         const auto values = doc.find("values");
         if (values == doc.end() || !values->is_object()) return MoveAside("\"values\" is not an object");
 
@@ -211,8 +220,7 @@ void Preferences::Load() {
             }
         }
     } catch (const std::exception& e) {
-        values_.clear();
-        Log::Error("Preferences: cannot load " + Quoted(file) + ": " + e.what() + "; starting from defaults");
+        MoveAside(e.what());
     }
 }
 

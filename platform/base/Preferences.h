@@ -28,10 +28,13 @@ namespace Zorvik::Platform {
 // Floats are written as the shortest decimal that reads back to the same float.
 // Strings are UTF-8; invalid sequences are written as U+FFFD.
 //
-// Loading: a missing file is an empty store. A file that is not valid JSON, has
-// another top-level shape or an unknown version is renamed to
-// "<file>.damaged-<unix seconds>", reported as an error, and the store starts
-// empty. Single entries that are not {"type","value"} pairs of a known type
+// Loading: first the temporary files of saves that never finished are
+// removed (TextFile::RemoveStaleTemps). A missing file is an empty store. A file that is not valid JSON, has
+// another top-level shape or no whole-number version of this or a later
+// format is renamed to "<file>.damaged-<unix seconds>", reported as an error,
+// and the store starts empty. A file of a later format is left as it is,
+// reported once, and the store runs on defaults in memory: nothing is written
+// over it. Single entries that are not {"type","value"} pairs of a known type
 // with a value of that type are skipped with a warning.
 //
 // Writing goes to TempPathFor(file), is fsynced, then renamed over the file, so
@@ -66,7 +69,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes now, dirty or not. Returns false (and stays dirty) when the write failed.
+    // Writes now, dirty or not (nothing over a newer version's file). Returns false
+    // (and stays dirty) when the write failed.
     bool Save();
     // True when something changed since the last successful write. Setting a
     // key to the value it already holds changes nothing.
@@ -87,6 +91,7 @@ private:
 
     std::map<std::string, Value, std::less<>> values_;
     std::optional<std::filesystem::path> file_;
+    bool keepFile_ = false;  // written by a newer version: never overwritten
     bool dirty_ = false;
 };
 

@@ -1,13 +1,17 @@
 #include "platform/base/TextFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <system_error>
+
+#include "platform/base/Log.h"
 
 namespace Zorvik::Platform::TextFile {
 namespace {
@@ -15,6 +19,21 @@ namespace {
 using FilePtr = std::unique_ptr<std::FILE, decltype([](std::FILE* f) { std::fclose(f); })>;
 
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+constexpr std::string_view kTempInfix = ".tmp.";
+constexpr auto kAbandonedAfter = std::chrono::hours(1);
+
+bool ProcessAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// The process id at the end of "<file>.tmp.<pid>", or 0.
+pid_t TempOwner(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || name.substr(file.size(), kTempInfix.size()) != kTempInfix) return 0;
+    const std::string_view digits = name.substr(file.size() + kTempInfix.size());
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) return 0;
+    return pid;
+}
 
 void SyncDirectory(const std::filesystem::path& dir) {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -95,6 +114,23 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view text, s
     }
     SyncDirectory(parent);
     return true;
+}
+
+void RemoveStaleTemps(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const auto parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t pid = TempOwner(it->path().filename().string(), name);
+        std::error_code entryError;
+        if (pid == 0 || !it->is_regular_file(entryError)) continue;
+        const auto changed = fs::last_write_time(it->path(), entryError);
+        const bool abandoned = !entryError && fs::file_time_type::clock::now() - changed > kAbandonedAfter;
+        if (pid != ::getpid() && ProcessAlive(pid) && !abandoned) continue;
+        if (fs::remove(it->path(), entryError))
+            Log::Info("Removed \"" + it->path().string() + "\", left by a save that did not finish");
+    }
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {

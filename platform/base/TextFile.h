@@ -26,6 +26,12 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view text, s
 // each other's temporary file.
 std::filesystem::path TempPathFor(const std::filesystem::path& file);
 
+// Removes the temporary files of saves of `file` that never finished: those
+// whose process is gone, this process's own (call it before the first
+// write) and any left untouched for an hour. Another live process's recent
+// one is left alone: it may be saving now.
+void RemoveStaleTemps(const std::filesystem::path& file);
+
 // Renames a damaged file to "<file>.damaged-<unix seconds>" and returns the
 // new name (nothing when the rename failed).
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);

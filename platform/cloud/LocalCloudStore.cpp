@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/FileLock.h"
+#include "platform/base/FileVersion.h"
 #include "platform/base/Log.h"
 #include "platform/MainLoopQueue.h"
 #include "platform/base/TextFile.h"
@@ -18,31 +20,41 @@ namespace {
 using Json = nlohmann::json;
 constexpr int kVersion = 1;
 constexpr const char* kAccountFile = "account.json";
+constexpr const char* kLockFile = "account.json.lock";
 
-Json ToJson(const LocalCloudStore::Map& map) {
-    Json values = Json::object();
+std::string Compact(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string EntryText(const LocalCloudStore::Entry& e) {
+    // An entry of a type this version does not know goes out as it came in.
+    if (const auto* foreign = std::get_if<LocalCloudStore::Foreign>(&e.value)) return foreign->json;
+    Json v;
+    std::visit(
+        [&](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (!std::is_same_v<T, LocalCloudStore::Foreign>) {
+                v["type"] = std::is_same_v<T, std::string>    ? "string"
+                            : std::is_same_v<T, std::int32_t> ? "int"
+                            : std::is_same_v<T, float>        ? "float"
+                                                              : "bool";
+                v["value"] = x;
+            }
+        },
+        e.value);
+    v["written"] = e.written;
+    return Compact(v);
+}
+
+// One entry a line, each written compactly.
+std::string StoreText(const LocalCloudStore::Map& map) {
+    std::string text = "{\n  \"version\": " + std::to_string(kVersion) + ",\n  \"values\": {";
+    const char* separator = "\n    ";
     for (const auto& [key, e] : map) {
-        Json v;
-        if (const auto* foreign = std::get_if<LocalCloudStore::Foreign>(&e.value)) {
-            v = Json::parse(foreign->json, nullptr, false);
-        } else {
-            std::visit(
-                [&](const auto& x) {
-                    using T = std::decay_t<decltype(x)>;
-                    if constexpr (!std::is_same_v<T, LocalCloudStore::Foreign>) {
-                        v["type"] = std::is_same_v<T, std::string>    ? "string"
-                                    : std::is_same_v<T, std::int32_t> ? "int"
-                                    : std::is_same_v<T, float>        ? "float"
-                                                                      : "bool";
-                        v["value"] = x;
-                    }
-                },
-                e.value);
-        }
-        v["written"] = e.written;
-        values[key] = std::move(v);
+        text += separator;
+        text += Compact(Json(key)) + ": " + EntryText(e);
+        separator = ",\n    ";
     }
-    return Json{{"version", kVersion}, {"values", std::move(values)}};
+    text += map.empty() ? "}\n}\n" : "\n  }\n}\n";
+    return text;
 }
 
 std::optional<LocalCloudStore::Value> Decode(const std::string& type, const Json& value) {
@@ -65,47 +77,35 @@ bool KnownType(const std::string& type) {
     return type == "string" || type == "int" || type == "float" || type == "bool";
 }
 
-// Reads a store file. A missing file is empty; a damaged one is moved aside
-// and reads as empty. Nothing (no value) when the file cannot be read or was
-// written by a newer version: then it must not be overwritten.
-std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& file) {
+LocalCloudStore::Map MoveAsideDamaged(const std::filesystem::path& file, const std::string& why) {
+    auto aside = TextFile::MoveAside(file);
+    Log::Error("Cloud store: \"" + file.string() + "\" is damaged (" + why + "); moved aside to \"" +
+               (aside ? aside->string() : std::string("(rename failed)")) + "\"");
+    return {};
+}
+
+// The entries of a parsed store file of this version; a bad entry is skipped.
+LocalCloudStore::Map ReadEntries(const std::filesystem::path& file, const Json& values) {
     LocalCloudStore::Map map;
-    std::string text, error;
-    auto status = TextFile::Read(file, text, error);
-    if (status == TextFile::ReadStatus::Missing) return map;
-    if (status == TextFile::ReadStatus::Failed) {
-        Log::Error("Cloud store: cannot read \"" + file.string() + "\": " + error);
-        return std::nullopt;
-    }
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_object() && doc.contains("version") && doc["version"].is_number_integer() &&
-        doc["version"].get<std::int64_t>() > kVersion) {
-        Log::Error("Cloud store: \"" + file.string() + "\" was written by a newer version; left as it is");
-        return std::nullopt;
-    }
-    if (doc.is_discarded() || !doc.is_object() || doc.value("version", 0) != kVersion ||
-        !doc.contains("values") || !doc["values"].is_object()) {
-        auto aside = TextFile::MoveAside(file);
-        Log::Error("Cloud store: \"" + file.string() + "\" is damaged; moved aside to \"" +
-                   (aside ? aside->string() : std::string("(rename failed)")) + "\"");
-        return map;
-    }
-    for (const auto& item : doc["values"].items()) {
+    for (const auto& item : values.items()) {
         const std::string& key = item.key();
         const Json& v = item.value();
-        if (!v.is_object() || !v.contains("type") || !v["type"].is_string()) {
+        const auto type = v.is_object() ? v.find("type") : v.end();
+        if (!v.is_object() || type == v.end() || !type->is_string()) {
             Log::Warning("Cloud store: skipped entry \"" + key + "\" in \"" + file.string() + "\"");
             continue;
         }
         LocalCloudStore::Entry e;
-        const Json* written = v.contains("written") ? &v["written"] : nullptr;
-        e.written = written && written->is_number() && std::isfinite(written->get<double>()) ? written->get<double>()
-                                                                                               : 0.0;
-        const std::string type = v["type"];
-        if (!KnownType(type)) {
-            e.value = LocalCloudStore::Foreign{v.dump()};  // handed on as written
-        } else if (auto value = v.contains("value") ? Decode(type, v["value"]) : std::nullopt) {
-            e.value = std::move(*value);
+        const auto written = v.find("written");
+        e.written = written != v.end() && written->is_number() && std::isfinite(written->get<double>())
+                        ? written->get<double>()
+                        : 0.0;
+        const auto& typeName = type->get_ref<const std::string&>();
+        const auto value = v.find("value");
+        if (!KnownType(typeName)) {
+            e.value = LocalCloudStore::Foreign{v.dump(-1, ' ', false, Json::error_handler_t::replace)};
+        } else if (auto decoded = value != v.end() ? Decode(typeName, *value) : std::nullopt) {
+            e.value = std::move(*decoded);
         } else {
             Log::Warning("Cloud store: skipped entry \"" + key + "\" in \"" + file.string() + "\"");
             continue;
@@ -115,9 +115,38 @@ std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& f
     return map;
 }
 
+// Reads a store file. A missing file is empty; a damaged one is moved aside
+// and reads as empty. Nothing (no value) when the file cannot be read or was
+// written by a newer version: then it must not be overwritten.
+std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& file) {
+    std::string text, error;
+    auto status = TextFile::Read(file, text, error);
+    if (status == TextFile::ReadStatus::Missing) return LocalCloudStore::Map{};
+    if (status == TextFile::ReadStatus::Failed) {
+        Log::Error("Cloud store: cannot read \"" + file.string() + "\": " + error);
+        return std::nullopt;
+    }
+    try {
+        const Json doc = Json::parse(text, nullptr, false);
+        if (doc.is_discarded()) return MoveAsideDamaged(file, "not JSON");
+        switch (ReadFileVersion(doc, kVersion)) {
+            case FileVersion::Newer:
+                Log::Error("Cloud store: \"" + file.string() + "\" was written by a newer version; left as it is");
+                return std::nullopt;
+            case FileVersion::Damaged: return MoveAsideDamaged(file, "no usable \"version\"");
+            case FileVersion::Current: break;
+        }
+        const auto values = doc.find("values");
+        if (values == doc.end() || !values->is_object()) return MoveAsideDamaged(file, "no \"values\" object");
+        return ReadEntries(file, *values);
+    } catch (const Json::exception& e) {  // a last guard: whatever the library finds is damage
+        return MoveAsideDamaged(file, e.what());
+    }
+}
+
 bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Map& map) {
     std::string error;
-    if (TextFile::WriteAtomically(file, ToJson(map).dump(2, ' ', false, Json::error_handler_t::replace), error))
+    if (TextFile::WriteAtomically(file, StoreText(map), error))
         return true;
     Log::Error("Cloud store: cannot write \"" + file.string() + "\": " + error);
     return false;
@@ -128,7 +157,9 @@ bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Ma
 LocalCloudStore::LocalCloudStore(Engine& engine, std::optional<std::filesystem::path> deviceFile,
                                  std::optional<std::filesystem::path> accountDir)
     : engine_(engine), deviceFile_(std::move(deviceFile)), accountDir_(std::move(accountDir)) {
+    if (accountDir_) TextFile::RemoveStaleTemps(*accountDir_ / kAccountFile);
     if (deviceFile_) {
+        TextFile::RemoveStaleTemps(*deviceFile_);
         if (auto read = ReadStoreFile(*deviceFile_))
             device_ = std::move(*read);
         else
@@ -207,7 +238,7 @@ void LocalCloudStore::Synchronize(SyncCallback done) {
     std::weak_ptr<bool> alive = alive_;
     auto answer = [this, alive, done = std::move(done)] {
         if (alive.expired()) return;
-        Answer(done);
+        Answer(done, engine_.Time().unscaledTime + kAccountLockWait);
     };
     auto& queue = engine_.Service<MainLoopQueue>();
     if (script_.delaySeconds > 0)
@@ -216,20 +247,35 @@ void LocalCloudStore::Synchronize(SyncCallback done) {
         queue.Post(std::move(answer), script_.delayFrames);
 }
 
-void LocalCloudStore::Answer(SyncCallback done) {
-    if (script_.answer == CloudScript::Answer::Fail) {
-        if (done) done({false, "synchronisation failed"});
+void LocalCloudStore::Answer(SyncCallback done, double lockDeadline) {
+    auto result = Merge(lockDeadline);
+    if (!result) {  // another install holds the account: try again next frame
+        std::weak_ptr<bool> alive = alive_;
+        engine_.Service<MainLoopQueue>().Post([this, alive, done = std::move(done), lockDeadline] {
+            if (!alive.expired()) Answer(done, lockDeadline);
+        });
         return;
     }
-    if (!AccountUsable()) {
-        if (done) done({false, "account unavailable"});
-        return;
+    if (done) done(*result);
+}
+
+std::optional<CloudSyncResult> LocalCloudStore::Merge(double lockDeadline) {
+    if (script_.answer == CloudScript::Answer::Fail) return CloudSyncResult{false, "synchronisation failed"};
+    if (!AccountUsable()) return CloudSyncResult{false, "account unavailable"};
+    // Installs sharing the account read, merge and write it one at a time,
+    // so none writes over keys another has just added.
+    std::optional<FileLock> lock;
+    if (accountDir_) {
+        lock.emplace(*accountDir_ / kLockFile);
+        if (!lock->Held()) {
+            if (lock->Busy() && engine_.Time().unscaledTime < lockDeadline) return std::nullopt;
+            if (lock->Busy()) return CloudSyncResult{false, "the account is busy"};
+            Log::Error("Cloud store: " + lock->Error());
+            return CloudSyncResult{false, "cannot lock the account"};
+        }
     }
     auto read = accountDir_ ? ReadStoreFile(*accountDir_ / kAccountFile) : std::optional<Map>(memoryAccount_);
-    if (!read) {
-        if (done) done({false, "cannot read the account"});
-        return;
-    }
+    if (!read) return CloudSyncResult{false, "cannot read the account"};
     Map account = std::move(*read);
     bool deviceChanged = false;
     for (auto& [key, remote] : account) {
@@ -242,15 +288,12 @@ void LocalCloudStore::Answer(SyncCallback done) {
     for (auto& [key, local] : device_) account[key] = local;
     if (deviceChanged) dirty_ = true;
     Flush();
-    if (accountDir_) {
-        if (!WriteStoreFile(*accountDir_ / kAccountFile, account)) {
-            if (done) done({false, "cannot write the account"});
-            return;
-        }
-    } else {
+    if (!accountDir_) {
         memoryAccount_ = std::move(account);
+    } else if (!WriteStoreFile(*accountDir_ / kAccountFile, account)) {
+        return CloudSyncResult{false, "cannot write the account"};
     }
-    if (done) done({true, ""});
+    return CloudSyncResult{true, ""};
 }
 
 CloudStoreService::CloudStoreService(Engine& engine)

@@ -24,13 +24,20 @@ struct CloudScript {
 // data folder, written atomically at the end of each frame in which it
 // changed; the account is a folder ("account.json" inside) that several
 // installs may share. A synchronisation merges the two per key, the later
-// write winning (the device on a tie), and writes both. A write that does
-// not change the value keeps the value's stamp. Without paths both
-// live in memory. The account is available when its folder can be used.
+// write winning (the device on a tie), and writes both; it reads and writes
+// the account holding the lock file "account.json.lock" beside it, waiting
+// for it over frames up to kAccountLockWait. Opening the store removes the
+// temporary files of saves of either file that never finished. Without
+// paths both live in memory. The account is available when its folder can
+// be used.
 //
-// File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}}
+// File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}},
+// one entry a line.
 class LocalCloudStore final : public CloudKeyValueStore {
 public:
+    // How long a synchronisation waits for the account's lock (unscaled seconds).
+    static constexpr double kAccountLockWait = 2.0;
+
     LocalCloudStore(Engine& engine, std::optional<std::filesystem::path> deviceFile,
                     std::optional<std::filesystem::path> accountDir);
     ~LocalCloudStore() override;
@@ -56,7 +63,7 @@ public:
     // An entry of a type this version does not know, kept as written so a
     // merge hands it on unchanged.
     struct Foreign {
-        std::string json;
+        std::string json;  // compact, "written" included
         bool operator==(const Foreign&) const = default;
     };
     using Value = std::variant<std::string, std::int32_t, float, bool, Foreign>;
@@ -71,7 +78,10 @@ private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
     bool AccountUsable() const;
-    void Answer(SyncCallback done);
+    void Answer(SyncCallback done, double lockDeadline);
+    // The merge with the account; nothing while another holds its lock and
+    // the deadline has not passed.
+    std::optional<CloudSyncResult> Merge(double lockDeadline);
 
     Engine& engine_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

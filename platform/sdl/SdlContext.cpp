@@ -28,6 +28,7 @@ std::unique_ptr<SdlContext> SdlContext::Open(Video video, std::string& error) {
         error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // what SIGINT and SIGTERM do is the program's choice
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches only
     if (SDL_InitSubSystem(kSubsystems) != 0) {

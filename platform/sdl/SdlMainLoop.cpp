@@ -56,6 +56,7 @@ long SdlMainLoop::Run(const Limits& limits) {
     while (!engine_.QuitRequested()) {
         if (limits.frames > 0 && frames >= limits.frames) break;
         if (limits.seconds > 0 && engine_.Time().unscaledTime - startTime >= limits.seconds) break;
+        if (limits.stop && limits.stop()) break;
         events.Pump(engine_);
         if (engine_.QuitRequested()) break;
         engine_.Step(dt);

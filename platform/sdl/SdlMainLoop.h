@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Zorvik::Platform {
 
 class Engine;
@@ -17,12 +19,13 @@ public:
     struct Limits {
         long frames = 0;     // stop after this many frames; 0: no limit
         double seconds = 0;  // stop after this much real time; 0: no limit
+        std::function<bool()> stop;  // asked between frames; true ends the run
     };
 
     SdlMainLoop(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {}
 
-    // Runs until the engine quits (closing the window asks it to) or a limit
-    // is reached; returns the frames run.
+    // Runs until the engine quits (closing the window asks it to), a limit
+    // is reached or `stop` says so; returns the frames run.
     long Run(const Limits& limits);
 
 private:

@@ -144,6 +144,45 @@ TEST_F(GameCurrencyTest, FirstStartWritesTheDefaultsAndTheNextStartReadsThemBack
     EXPECT_FALSE(engine().Prefs().HasKey("Gem"));
 }
 
+TEST_F(GameCurrencyTest, AStoredAmountOutOfRangeIsHeldToItWithAWarning) {
+    struct Case {
+        const char* name;
+        bool refillable;  // with a cap of 5
+        int stored;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"below 0", false, -3, 0},
+        {"0 stays", false, 0, 0},
+        {"no cap above", false, INT_MAX, INT_MAX},
+        {"refillable below 0", true, -1, 0},
+        {"refillable above the cap", true, 9, 5},
+        {"refillable at the cap stays", true, 5, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().Prefs().DeleteAll();
+        engine().Prefs().SetInt("C", c.stored);
+        log.Clear();
+        journal.clear();
+        std::shared_ptr<GameCurrency> currency;
+        if (c.refillable) {
+            auto r = Make<RefillableCurrency>("C");
+            r->maxValue = 5;
+            currency = r;
+        } else {
+            currency = Make<GameCurrency>("C");
+        }
+        currency->LoadData();
+        EXPECT_EQ(currency->Value(), c.loaded);
+        EXPECT_EQ(engine().Prefs().GetInt("C"), c.loaded);
+        const bool held = c.loaded != c.stored;
+        EXPECT_EQ(log.Count(LogLevel::Warning), held ? 1 : 0);
+        if (held)
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"C\": the stored amount " + std::to_string(c.stored)));
+    }
+}
+
 TEST_F(GameCurrencyTest, RegistryFindsByDisplayNameInSetupOrder) {
     std::shared_ptr<GameCurrency> found;
     EXPECT_FALSE(GameCurrencyManager::TryGetCurrencyByName("Coin", found)) << "no registry yet";

@@ -3,10 +3,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/base/FileLock.h"
 #include "platform/base/TextFile.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/StoredVersions.h"
 
 namespace Zorvik::Platform {
 namespace {
@@ -37,6 +43,19 @@ protected:
         StepFrame();
         EXPECT_TRUE(answered);
         return got;
+    }
+    static void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+    static std::string ReadText(const fs::path& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    // The copies moved aside from `file`.
+    static std::vector<fs::path> Aside(const fs::path& file) {
+        std::vector<fs::path> found;
+        for (auto& e : fs::directory_iterator(file.parent_path()))
+            if (e.path().filename().string().starts_with(file.filename().string() + ".damaged-"))
+                found.push_back(e.path());
+        return found;
     }
 };
 
@@ -87,6 +106,40 @@ TEST_F(LocalCloudStoreTest, OnlyAWriteThatChangesTheValueOutranksTheAccount) {
         EXPECT_EQ(stale->GetInt("coins"), c.coins);
         EXPECT_EQ(other->GetInt("coins"), c.coins);
     }
+}
+
+TEST_F(LocalCloudStoreTest, TheAccountIsReadAndWrittenUnderItsLock) {
+    fs::create_directories(account);
+    auto a = Install("a.json");
+    a->SetInt("mine", 1);
+    std::optional<CloudSyncResult> got;
+    {
+        FileLock other(account / "account.json.lock");  // another install, in the middle of its merge
+        ASSERT_TRUE(other.Held()) << other.Error();
+        a->Synchronize([&](const CloudSyncResult& r) { got = r; });
+        StepFrames(5);
+        EXPECT_FALSE(got) << "waits while the lock is held";
+        EXPECT_FALSE(fs::exists(account / "account.json"));
+        WriteText(account / "account.json", R"({"version":1,"values":{"theirs":{"type":"int","value":2,"written":1}}})");
+    }
+    StepFrame();
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->success);
+    EXPECT_EQ(a->GetInt("theirs"), 2);
+    auto b = Install("b.json");
+    EXPECT_TRUE(Sync(*b).success);
+    EXPECT_EQ(b->GetInt("mine"), 1) << "the other install's key is still in the account";
+    EXPECT_EQ(b->GetInt("theirs"), 2);
+
+    FileLock stuck(account / "account.json.lock");
+    got.reset();
+    a->Synchronize([&](const CloudSyncResult& r) { got = r; });
+    StepSeconds(LocalCloudStore::kAccountLockWait - 0.1);
+    EXPECT_FALSE(got);
+    StepSeconds(0.2);
+    ASSERT_TRUE(got) << "gives up after a while";
+    EXPECT_FALSE(got->success);
+    EXPECT_EQ(got->error, "the account is busy");
 }
 
 TEST_F(LocalCloudStoreTest, DeviceCopyIsWrittenAtTheEndOfTheFrameAndReadBack) {
@@ -152,16 +205,75 @@ TEST_F(LocalCloudStoreTest, AMergeLosesNothingItDoesNotUnderstand) {
     EXPECT_NE(text.find("12345678901"), std::string::npos) << "an entry of an unknown type is handed on";
 }
 
-TEST_F(LocalCloudStoreTest, AnAccountFromANewerVersionIsNeitherReadNorOverwritten) {
+TEST_F(LocalCloudStoreTest, AnEntryHandedOnIsWrittenBackCompactly) {
+    // Indenting a deep value grows it with the square of its depth.
+    const int depth = 200;
+    const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+    const std::string entry = R"({"type":"nested","value":)" + deep + R"(,"written":5})";
     fs::create_directories(account);
-    const std::string newer = R"({"version":2,"values":{}})";
-    std::ofstream(account / "account.json") << newer;
+    WriteText(account / "account.json", R"({"version":1,"values":{"deep":)" + entry + "}}");
     auto a = Install("a.json");
-    a->SetInt("k", 1);
-    EXPECT_FALSE(Sync(*a).success);
-    std::ifstream in(account / "account.json");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, newer);
+    a->SetInt("coins", 3);
+    EXPECT_TRUE(Sync(*a).success);
+    for (const fs::path& file : {account / "account.json", dir / "a.json"}) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string text = ReadText(file);
+        EXPECT_NE(text.find(entry), std::string::npos);
+        EXPECT_LT(text.size(), entry.size() + 200);
+    }
+    a.reset();
+    EXPECT_EQ(Install("a.json")->GetInt("coins"), 3);
+}
+
+TEST_F(LocalCloudStoreTest, AFileWithoutAVersionNumberIsDamagedAndTheOtherCopyServes) {
+    const std::string good = R"({"version":1,"values":{"coins":{"type":"int","value":7,"written":5}}})";
+    for (const auto& version : Testing::kDamagedVersions) {
+        for (const bool deviceIsBad : {true, false}) {
+            SCOPED_TRACE(std::string(version.name) + (deviceIsBad ? " in the device copy" : " in the account"));
+            fs::remove_all(dir);
+            fs::create_directories(account);
+            log.Clear();
+            const std::string bad = std::string(R"({"version":)") + version.json +
+                                    R"(,"values":{"coins":{"type":"int","value":1,"written":9}}})";
+            const fs::path badFile = deviceIsBad ? dir / "a.json" : account / "account.json";
+            const fs::path goodFile = deviceIsBad ? account / "account.json" : dir / "a.json";
+            WriteText(badFile, bad);
+            WriteText(goodFile, good);
+
+            auto a = Install("a.json");
+            EXPECT_TRUE(Sync(*a).success);
+            EXPECT_EQ(a->GetInt("coins"), 7);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+            const auto aside = Aside(badFile);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadText(aside[0]), bad);
+            a.reset();
+            auto again = Install("a.json");
+            EXPECT_EQ(again->GetInt("coins"), 7) << "the device copy is written anew";
+        }
+    }
+}
+
+TEST_F(LocalCloudStoreTest, AFileFromANewerVersionIsNeitherReadNorOverwritten) {
+    for (const auto& version : Testing::kNewerVersions) {
+        for (const bool inDevice : {true, false}) {
+            SCOPED_TRACE(std::string(version.name) + (inDevice ? " in the device copy" : " in the account"));
+            fs::remove_all(dir);
+            fs::create_directories(account);
+            log.Clear();
+            const std::string newer = std::string(R"({"version":)") + version.json + R"(,"values":{}})";
+            const fs::path file = inDevice ? dir / "a.json" : account / "account.json";
+            WriteText(file, newer);
+            auto a = Install("a.json");
+            a->SetInt("k", 1);
+            EXPECT_EQ(Sync(*a).success, inDevice) << "an account it cannot read is not merged";
+            StepFrame();
+            a.reset();
+            EXPECT_EQ(ReadText(file), newer);
+            EXPECT_TRUE(Aside(file).empty());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "newer version"));
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "tests/support/StoredVersions.h"
 
 namespace Zorvik::Platform {
 namespace {
@@ -257,17 +258,18 @@ TEST_F(PreferencesFileTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
         const char* name;
         std::string text;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"cut short", R"({"version": 1, "values": {"a": {"type": "int", )"},
         {"empty", ""},
         {"not JSON", "volume=3"},
         {"top level array", R"([{"version": 1, "values": {}}])"},
         {"no version", R"({"values": {"a": {"type": "int", "value": 1}}})"},
-        {"version is a string", R"({"version": "1", "values": {"a": {"type": "int", "value": 1}}})"},
-        {"unknown version", R"({"version": 2, "values": {"a": {"type": "int", "value": 1}}})"},
         {"values is an array", R"({"version": 1, "values": [{"type": "int", "value": 1}]})"},
         {"no values", R"({"version": 1, "a": {"type": "int", "value": 1}})"},
     };
+    for (const auto& version : Testing::kDamagedVersions)
+        cases.push_back({version.name,
+                         std::string(R"({"version": )") + version.json + R"(, "values": {"a": {"type": "int", "value": 1}}})"});
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         const fs::path dir = dir_ / std::to_string(i);
@@ -293,6 +295,26 @@ TEST_F(PreferencesFileTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
         prefs.SetInt("a", 5);
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences::AtPath(file).GetInt("a"), 5);
+    }
+}
+
+TEST_F(PreferencesFileTest, AFileFromANewerVersionIsLeftAsItIs) {
+    for (const auto& version : Testing::kNewerVersions) {
+        SCOPED_TRACE(version.name);
+        const std::string text =
+            std::string(R"({"version": )") + version.json + R"(, "values": {"a": {"type": "int", "value": 1}}})";
+        WriteText(File(), text);
+        LogCapture log;
+        auto prefs = Preferences::AtPath(File());
+        EXPECT_FALSE(prefs.HasKey("a")) << "runs on defaults";
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "newer version"));
+        prefs.SetInt("a", 5);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(prefs.GetInt("a"), 5);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << "said once";
+        EXPECT_EQ(Entries(dir_), std::vector<fs::path>{File()}) << "neither moved aside nor a temp file left";
+        EXPECT_EQ(ReadText(File()), text);
     }
 }
 
