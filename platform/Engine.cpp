@@ -17,7 +17,7 @@ Engine::Engine()
     : clock_(std::make_unique<SystemUtcClock>()),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       world_(std::make_unique<World>(*routines_, time_, *this)),
-      scenes_(std::make_unique<SceneManager>(*world_, *this)),
+      scenes_(std::make_unique<SceneManager>(*world_, time_, *this)),
       templates_(std::make_unique<TemplateRegistry>(*world_)),
       persistentHost_(std::make_unique<RoutineHost>(*routines_)) {
     LiveEngines().push_back(this);

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/FrameStreams.h"
 #include "platform/base/FrameTime.h"
 #include "platform/base/Preferences.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -93,6 +94,8 @@ public:
 
     // Frame count of each frame, published after the Update pass.
     Observable<long> EveryUpdate() const { return everyUpdate_.AsObservable(); }
+    // Intervals, timers and the next frame on this engine's clock.
+    const FrameStreams& Streams() const { return streams_; }
     // true when the application is paused (sent to background), false when resumed.
     Observable<bool> OnApplicationPause() const { return pause_.AsObservable(); }
     void SetApplicationPaused(bool paused);
@@ -137,6 +140,7 @@ private:
     Subject<long> everyUpdate_;
     Subject<bool> pause_;
     Subject<Unit> quit_;
+    FrameStreams streams_{time_, everyUpdate_.AsObservable()};
     struct Hook {
         int id;
         Phase phase;
