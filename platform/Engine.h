@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/EngineService.h"
 #include "platform/FrameStreams.h"
 #include "platform/base/FrameTime.h"
 #include "platform/base/Preferences.h"
@@ -17,14 +18,6 @@
 #include "platform/rx/Subject.h"
 
 namespace Zorvik::Platform {
-
-// A subsystem that lives with the engine, made on first use through
-// Engine::Service<T>(). T's constructor takes the Engine& and may add hooks.
-// Services are destroyed after the world, in reverse order of creation.
-class EngineService {
-public:
-    virtual ~EngineService() = default;
-};
 
 // The frame loop. Step(dt) runs one frame in this order:
 //   1. time advances (frame count, scaled and unscaled delta);

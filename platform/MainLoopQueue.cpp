@@ -1,5 +1,7 @@
 #include "platform/MainLoopQueue.h"
 
+#include "platform/Engine.h"
+
 #include <algorithm>
 
 namespace Zorvik::Platform {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 
 namespace Zorvik::Platform {
 

@@ -1,6 +1,7 @@
 #include "core/components/AudioButton.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 
 namespace Emberlane {

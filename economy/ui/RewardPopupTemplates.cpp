@@ -5,6 +5,7 @@
 #include "economy/ui/RewardIconUI.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "platform/2d/Sprite.h"
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/2d/Sprite.h"
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/assets/CatalogSprite.h"
 #include "platform/assets/ContentPath.h"

@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/object/Object.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/AssetOperation.h"

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/MainLoopQueue.h"
 #include "platform/base/TextFile.h"

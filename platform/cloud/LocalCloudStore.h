@@ -6,7 +6,7 @@
 #include <optional>
 #include <variant>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/cloud/CloudKeyValueStore.h"
 
 namespace Zorvik::Platform {

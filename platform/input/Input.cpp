@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 
 namespace Zorvik::Platform {

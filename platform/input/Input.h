@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/input/Key.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/rx/Subscription.h"

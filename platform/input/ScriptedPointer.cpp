@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/input/Input.h"
 
 namespace Zorvik::Platform {

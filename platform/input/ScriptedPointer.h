@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/input/PointerEvent.h"
 
 namespace Zorvik::Platform {

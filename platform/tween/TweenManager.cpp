@@ -1,5 +1,6 @@
 #include "platform/tween/TweenManager.h"
 
+#include "platform/Engine.h"
 #include "platform/tween/CallbackTween.h"
 #include "platform/tween/SequenceTween.h"
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenControls.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiRect.h"

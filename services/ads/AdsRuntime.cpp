@@ -1,5 +1,6 @@
 #include "services/ads/AdsRuntime.h"
 
+#include "platform/Engine.h"
 #include "services/ads/AdsService.h"
 
 namespace Zorvik::Utilities::Ads {

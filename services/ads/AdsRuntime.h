@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/routine/Routine.h"
 #include "platform/rx/ReactiveValue.h"
 #include "platform/rx/Subject.h"

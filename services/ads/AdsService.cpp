@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/ads/AdsMediation.h"
 #include "services/ads/AdsRuntime.h"

@@ -1,6 +1,7 @@
 #include "services/notify/NotifyPopupTemplates.h"
 
 #include "platform/2d/Sprite.h"
+#include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
