@@ -16,12 +16,28 @@
 #include "platform/base/UtcClock.h"
 #include "platform/object/World.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 
+// The order of the hooks within one phase of the frame, lowest first; hooks
+// with equal values run in the order they were added.
+struct HookOrder {
+    // Input phase.
+    static constexpr int kInput = 100;          // Input: this frame's pointer and keys
+    static constexpr int kUiEvents = 200;       // EventSystem: pointer events to the UI, after Input
+    static constexpr int kMainLoopQueue = 300;  // MainLoopQueue: callbacks handed back by outside services
+    static constexpr int kAssetLoads = 400;     // AssetLoader: load operations advance and complete
+    static constexpr int kGameStart = 500;      // the game's work waiting for the first scene
+    // Tweens phase.
+    static constexpr int kTweens = 100;  // TweenManager
+    // EndOfFrame phase.
+    static constexpr int kCloudFlush = 100;  // LocalCloudStore writes its device file
+};
+
 // The frame loop. Step(dt) runs one frame in this order:
 //   1. time advances (frame count, scaled and unscaled delta);
-//   2. input hooks (pointer and keys, UI pointer events);
+//   2. input hooks (pointer and keys, UI pointer events; see HookOrder);
 //   3. Update of every live component, then the per-frame stream;
 //   4. routines (next-frame, seconds and condition waits);
 //   5. tween hooks;
@@ -114,13 +130,21 @@ public:
         return nullptr;
     }
 
-    // Extension points for the subsystems that run inside a frame. The id
-    // removes the hook again.
-    int AddHook(Phase phase, std::function<void()> fn);
-    void RemoveHook(int id);
+    // Extension points for the subsystems that run inside a frame. Hooks of
+    // one phase run by `order` (HookOrder). A hook added while hooks run
+    // waits for the next phase run. The hook stays while the subscription
+    // lives; disposing it (or the engine going away) removes it.
+    [[nodiscard]] Subscription AddHook(Phase phase, int order, std::function<void()> fn);
 
 private:
+    struct Hook {
+        Phase phase;
+        int order;
+        bool alive;
+        std::function<void()> fn;
+    };
     void RunHooks(Phase phase);
+    void InsertHook(std::shared_ptr<Hook> hook);
 
     FrameTime time_;
     std::unique_ptr<UtcClock> clock_;
@@ -134,18 +158,14 @@ private:
     Subject<bool> pause_;
     Subject<Unit> quit_;
     FrameStreams streams_{time_, everyUpdate_.AsObservable()};
-    struct Hook {
-        int id;
-        Phase phase;
-        std::function<void()> fn;
-    };
-    std::vector<Hook> hooks_;
+    std::vector<std::shared_ptr<Hook>> hooks_;       // by order, then by addition
+    std::vector<std::shared_ptr<Hook>> addedHooks_;  // added while hooks ran
+    bool runningHooks_ = false;
     struct ServiceEntry {
         std::type_index type;
         std::unique_ptr<EngineService> service;
     };
     std::vector<ServiceEntry> services_;
-    int nextHookId_ = 1;
     bool multiTouch_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -83,10 +83,7 @@ void BuildPopup(GameObject& root) {
     popup.content = Handle<GameObject>(content);
     auto& button = claim.AddComponent<Button>();
     button.SetTargetGraphic(&face);
-    Handle<ShowRewards::ShowRewardPopup> self(popup);
-    button.OnClick().AddListener([self] {
-        if (auto* p = self.Get()) p->Hide();
-    });
+    button.OnClick().AddListener([&popup] { popup.Hide(); }).AddTo(popup);
     root.SetActive(false);
 }
 

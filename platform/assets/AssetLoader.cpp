@@ -18,11 +18,11 @@
 namespace Zorvik::Platform {
 
 AssetLoader::AssetLoader(Engine& engine) : engine_(engine), contentDir_(DefaultContentDirectory()) {
-    hook_ = engine_.AddHook(Engine::Phase::Input, [this] { Advance(); });
+    hook_ = engine_.AddHook(Engine::Phase::Input, HookOrder::kAssetLoads, [this] { Advance(); });
 }
 
 AssetLoader::~AssetLoader() {
-    engine_.RemoveHook(hook_);
+    hook_.Dispose();
     for (auto& job : jobs_) job->op->Abandon("the asset loader shut down");
 }
 

@@ -135,13 +135,12 @@ LocalCloudStore::LocalCloudStore(Engine& engine, std::optional<std::filesystem::
         else
             deviceWritable_ = false;  // keep what is there; this run saves nothing over it
     }
-    hook_ = engine_.AddHook(Engine::Phase::EndOfFrame, [this] { Flush(); });
+    hook_ = engine_.AddHook(Engine::Phase::EndOfFrame, HookOrder::kCloudFlush, [this] { Flush(); });
 }
 
 LocalCloudStore::~LocalCloudStore() {
     *alive_ = false;
     Flush();
-    engine_.RemoveHook(hook_);
 }
 
 bool LocalCloudStore::HasKey(std::string_view key) const { return device_.find(key) != device_.end(); }

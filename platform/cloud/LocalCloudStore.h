@@ -8,6 +8,7 @@
 
 #include "platform/EngineService.h"
 #include "platform/cloud/CloudKeyValueStore.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 
@@ -80,7 +81,7 @@ private:
     Map memoryAccount_;
     bool dirty_ = false;
     bool deviceWritable_ = true;  // false when the device file could not be read
-    int hook_;
+    Subscription hook_;
     int syncRequests_ = 0;
     CloudScript script_;
 };

@@ -15,13 +15,13 @@ bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 Input::Input(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddHook(Engine::Phase::Input, [this] { BeginFrame(); });
+    hook_ = engine_.AddHook(Engine::Phase::Input, HookOrder::kInput, [this] { BeginFrame(); });
     pauseSubscription_ = engine_.OnApplicationPause().Subscribe([this](const bool& paused) {
         if (paused) ReleaseEverything();
     });
 }
 
-Input::~Input() { engine_.RemoveHook(hook_); }
+Input::~Input() = default;
 
 void Input::PushPointer(PointerAction action, Vec2 position, int pointerId) {
     if (!Finite(position)) {

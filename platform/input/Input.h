@@ -81,7 +81,7 @@ private:
     bool Flag(Key key, unsigned char bit) const;
 
     Engine& engine_;
-    int hook_ = 0;
+    Subscription hook_;
     Subscription pauseSubscription_;
     std::vector<std::variant<PointerEvent, KeyEvent>> queue_;
     struct Feed {

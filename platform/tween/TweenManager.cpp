@@ -7,11 +7,11 @@
 namespace Zorvik::Platform {
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddHook(Engine::Phase::Tweens, [this] { Step(); });
+    hook_ = engine_.AddHook(Engine::Phase::Tweens, HookOrder::kTweens, [this] { Step(); });
 }
 
 TweenManager::~TweenManager() {
-    engine_.RemoveHook(hook_);
+    hook_.Dispose();
     for (auto& t : tweens_) t->manager_ = nullptr;
 }
 

@@ -1,12 +1,10 @@
 #include "services/ads/AdsRuntime.h"
 
-#include "platform/Engine.h"
 #include "services/ads/AdsService.h"
 
 namespace Zorvik::Utilities::Ads {
 
-AdsRuntime::~AdsRuntime() {
-    if (startHook) engine_.RemoveHook(startHook);
-}
+// Here, where AdsService is complete.
+AdsRuntime::~AdsRuntime() = default;
 
 }  // namespace Zorvik::Utilities::Ads
