@@ -5,6 +5,7 @@
 
 #include "lobby/GameComposition.h"
 #include "core/sdk/GameInitializer.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "platform/base/DataDirectory.h"
 #include "platform/Engine.h"

@@ -250,7 +250,4 @@ void LocalCloudStore::Answer(SyncCallback done) {
     if (done) done({true, ""});
 }
 
-CloudStoreService::CloudStoreService(Engine& engine)
-    : store_(std::make_unique<LocalCloudStore>(engine, std::nullopt, std::nullopt)) {}
-
 }  // namespace Zorvik::Platform

@@ -6,7 +6,7 @@
 #include <optional>
 #include <variant>
 
-#include "platform/EngineService.h"
+#include "platform/EngineFwd.h"
 #include "platform/cloud/CloudKeyValueStore.h"
 #include "platform/rx/Subscription.h"
 
@@ -84,19 +84,6 @@ private:
     Subscription hook_;
     int syncRequests_ = 0;
     CloudScript script_;
-};
-
-// Holds the engine's cloud store; a local in-memory one until another is installed.
-class CloudStoreService final : public EngineService {
-public:
-    explicit CloudStoreService(Engine& engine);
-    CloudKeyValueStore& Store() { return *store_; }
-    // The local stand-in, when that is what is installed.
-    LocalCloudStore* Local() { return dynamic_cast<LocalCloudStore*>(store_.get()); }
-    void Install(std::unique_ptr<CloudKeyValueStore> store) { store_ = std::move(store); }
-
-private:
-    std::unique_ptr<CloudKeyValueStore> store_;
 };
 
 }  // namespace Zorvik::Platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lobby/GameComposition.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
 

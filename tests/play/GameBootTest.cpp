@@ -9,7 +9,7 @@
 #include "platform/ads/AdsMediation.h"
 #include "platform/ads/LocalAdsClient.h"
 #include "platform/audio/SoundManager.h"
-#include "platform/cloud/LocalCloudStore.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "play/PlayInstaller.h"
 #include "play/boot/Boot.h"
 #include "services/ServicesInstaller.h"
