@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "lobby/GameComposition.h"
+#include "app/composition/GameComposition.h"
 #include "core/sdk/GameInitializer.h"
 #include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"

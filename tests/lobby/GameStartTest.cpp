@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "lobby/GameComposition.h"
+#include "app/composition/GameComposition.h"
 #include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
