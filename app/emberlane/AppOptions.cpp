@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 namespace {
 
 bool ParseCount(std::string_view text, long& out) {
@@ -92,7 +92,7 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
             o.cloudDir = std::filesystem::path(v);
         } else if (flag == "--ads") {
             if (!value(v)) return std::nullopt;
-            auto mode = Platform::ParseAdsMode(v);
+            auto mode = Zorvik::Platform::ParseAdsMode(v);
             if (!mode) {
                 error = "--ads wants fill, nofill or offline, not \"" + std::string(v) + "\"";
                 return std::nullopt;
@@ -126,4 +126,4 @@ std::string AppUsage() {
            "screenshot, 2 bad arguments.\n";
 }
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 
 // What the command line asked for.
 struct AppOptions {
@@ -23,7 +23,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> cloudDir;
-    Platform::AdsMode ads = Platform::AdsMode::Fill;
+    Zorvik::Platform::AdsMode ads = Zorvik::Platform::AdsMode::Fill;
 
     // Frames of a headless run: --frames, else --seconds at the fixed step,
     // the smaller when both are given; one second without either.
@@ -35,4 +35,4 @@ struct AppOptions {
 std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args, std::string& error);
 std::string AppUsage();
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

@@ -21,7 +21,7 @@
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlWindow.h"
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 
 using namespace Zorvik::Platform;
 
@@ -33,8 +33,8 @@ void EmberlaneApp::SetUpEngine(Engine& engine) const {
         engine, dataDir / "cloud-device.json", options_.cloudDir.value_or(dataDir / "cloud-account")));
     DesktopAds::Install(engine, options_.ads);
     DesktopAnalytics::Install(engine, dataDir);
-    ::Emberlane::GameComposition::Install(engine);
-    GameInitializer::Initialize();
+    GameComposition::Install(engine);
+    Zorvik::GameInitializer::Initialize();
 }
 
 bool EmberlaneApp::SaveScreenshot(Engine& engine, int width, int height) const {
@@ -93,4 +93,4 @@ int EmberlaneApp::Run() {
     return code;
 }
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

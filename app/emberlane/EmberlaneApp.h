@@ -6,7 +6,7 @@ namespace Zorvik::Platform {
 class Engine;
 }
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 
 // The program around the game: SDL, the engine with the player's
 // preferences, the first scene (build index 0), the frame loop (a window, or
@@ -19,10 +19,10 @@ public:
     int Run();
 
 private:
-    void SetUpEngine(Platform::Engine& engine) const;
-    bool SaveScreenshot(Platform::Engine& engine, int width, int height) const;
+    void SetUpEngine(Zorvik::Platform::Engine& engine) const;
+    bool SaveScreenshot(Zorvik::Platform::Engine& engine, int width, int height) const;
 
     AppOptions options_;
 };
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane
