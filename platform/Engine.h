@@ -131,9 +131,10 @@ public:
     }
 
     // Extension points for the subsystems that run inside a frame. Hooks of
-    // one phase run by `order` (HookOrder). A hook added while hooks run
-    // waits for the next phase run. The hook stays while the subscription
-    // lives; disposing it (or the engine going away) removes it.
+    // one phase run by `order` (HookOrder). A hook added while a phase's
+    // hooks run joins after that run (so a later phase of the same frame
+    // already runs it). The hook stays while the subscription lives;
+    // disposing it, even from inside the hook, removes it.
     [[nodiscard]] Subscription AddHook(Phase phase, int order, std::function<void()> fn);
 
 private:
