@@ -39,6 +39,7 @@ public:
         engine.Service<Zorvik::ZKitRuntime>().saveHandler = std::make_unique<Zorvik::SaveHandlers::PlayerPrefSaveHandler>();
         Zorvik::ServicesInstaller::Install(engine);
         PlayInstaller::Install(engine);
+        PlayInstaller::MakePersistentObjects(engine);
         for (int i = 0; i < 3; ++i) engine.Step(kFrame);
         engine.CreateObject("TestData").AddComponent<TestDataHandler>().LevelIndex = kBusiestLevel;
         engine.Step(kFrame);

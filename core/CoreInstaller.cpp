@@ -1,6 +1,7 @@
 #include "core/CoreInstaller.h"
 
 #include "core/sdk/ZKitConfig.h"
+#include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
 
 namespace Zorvik {

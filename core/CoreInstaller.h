@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/boot/BootScene.h"
-#include "platform/Engine.h"
+#include "platform/EngineFwd.h"
 
 namespace Zorvik {
 

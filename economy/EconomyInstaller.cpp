@@ -16,6 +16,7 @@
 #include "economy/items/GameTimeBonus.h"
 #include "economy/items/ShipperTimeBonus.h"
 #include "economy/ui/RewardPopupTemplates.h"
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"

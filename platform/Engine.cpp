@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace Zorvik::Platform {
 namespace {
@@ -17,7 +18,7 @@ Engine::Engine()
     : clock_(std::make_unique<SystemUtcClock>()),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       world_(std::make_unique<World>(*routines_, time_, *this)),
-      scenes_(std::make_unique<SceneManager>(*world_, *this)),
+      scenes_(std::make_unique<SceneManager>(*world_, time_, *this)),
       templates_(std::make_unique<TemplateRegistry>(*world_)),
       persistentHost_(std::make_unique<RoutineHost>(*routines_)) {
     LiveEngines().push_back(this);
@@ -80,25 +81,33 @@ void Engine::Quit() {
     prefs_.FlushIfDirty();
 }
 
-int Engine::AddHook(Phase phase, std::function<void()> fn) {
-    int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(fn)});
-    return id;
+Subscription Engine::AddHook(Phase phase, int order, std::function<void()> fn) {
+    auto hook = std::make_shared<Hook>(Hook{phase, order, true, std::move(fn)});
+    std::weak_ptr<Hook> weak = hook;
+    if (runningHooks_)
+        addedHooks_.push_back(std::move(hook));
+    else
+        InsertHook(std::move(hook));
+    // Only marks it: the hook may be running; RunHooks drops it afterwards.
+    return Subscription([weak] {
+        if (auto h = weak.lock()) h->alive = false;
+    });
 }
 
-void Engine::RemoveHook(int id) {
-    for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
+void Engine::InsertHook(std::shared_ptr<Hook> hook) {
+    auto at = std::upper_bound(hooks_.begin(), hooks_.end(), hook->order,
+                               [](int order, const std::shared_ptr<Hook>& h) { return order < h->order; });
+    hooks_.insert(at, std::move(hook));
 }
 
 void Engine::RunHooks(Phase phase) {
-    const std::size_t n = hooks_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (hooks_[i].phase == phase && hooks_[i].fn) {
-            auto fn = hooks_[i].fn;  // the hook may add or remove hooks
-            fn();
-        }
-    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    runningHooks_ = true;
+    for (const auto& h : hooks_)
+        if (h->phase == phase && h->alive) h->fn();
+    runningHooks_ = false;
+    std::erase_if(hooks_, [](const std::shared_ptr<Hook>& h) { return !h->alive; });
+    for (auto& h : std::exchange(addedHooks_, {}))
+        if (h->alive) InsertHook(std::move(h));
 }
 
 }  // namespace Zorvik::Platform

@@ -6,6 +6,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/EngineService.h"
+#include "platform/FrameStreams.h"
 #include "platform/base/FrameTime.h"
 #include "platform/base/Preferences.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -14,20 +16,28 @@
 #include "platform/base/UtcClock.h"
 #include "platform/object/World.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 
-// A subsystem that lives with the engine, made on first use through
-// Engine::Service<T>(). T's constructor takes the Engine& and may add hooks.
-// Services are destroyed after the world, in reverse order of creation.
-class EngineService {
-public:
-    virtual ~EngineService() = default;
+// The order of the hooks within one phase of the frame, lowest first; hooks
+// with equal values run in the order they were added.
+struct HookOrder {
+    // Input phase.
+    static constexpr int kInput = 100;          // Input: this frame's pointer and keys
+    static constexpr int kUiEvents = 200;       // EventSystem: pointer events to the UI, after Input
+    static constexpr int kMainLoopQueue = 300;  // MainLoopQueue: callbacks handed back by outside services
+    static constexpr int kAssetLoads = 400;     // AssetLoader: load operations advance and complete
+    static constexpr int kGameStart = 500;      // the game's work waiting for the first scene
+    // Tweens phase.
+    static constexpr int kTweens = 100;  // TweenManager
+    // EndOfFrame phase.
+    static constexpr int kCloudFlush = 100;  // LocalCloudStore writes its device file
 };
 
 // The frame loop. Step(dt) runs one frame in this order:
 //   1. time advances (frame count, scaled and unscaled delta);
-//   2. input hooks (pointer and keys, UI pointer events);
+//   2. input hooks (pointer and keys, UI pointer events; see HookOrder);
 //   3. Update of every live component, then the per-frame stream;
 //   4. routines (next-frame, seconds and condition waits);
 //   5. tween hooks;
@@ -93,6 +103,8 @@ public:
 
     // Frame count of each frame, published after the Update pass.
     Observable<long> EveryUpdate() const { return everyUpdate_.AsObservable(); }
+    // Intervals, timers and the next frame on this engine's clock.
+    const FrameStreams& Streams() const { return streams_; }
     // true when the application is paused (sent to background), false when resumed.
     Observable<bool> OnApplicationPause() const { return pause_.AsObservable(); }
     void SetApplicationPaused(bool paused);
@@ -118,13 +130,22 @@ public:
         return nullptr;
     }
 
-    // Extension points for the subsystems that run inside a frame. The id
-    // removes the hook again.
-    int AddHook(Phase phase, std::function<void()> fn);
-    void RemoveHook(int id);
+    // Extension points for the subsystems that run inside a frame. Hooks of
+    // one phase run by `order` (HookOrder). A hook added while a phase's
+    // hooks run joins after that run (so a later phase of the same frame
+    // already runs it). The hook stays while the subscription lives;
+    // disposing it, even from inside the hook, removes it.
+    [[nodiscard]] Subscription AddHook(Phase phase, int order, std::function<void()> fn);
 
 private:
+    struct Hook {
+        Phase phase;
+        int order;
+        bool alive;
+        std::function<void()> fn;
+    };
     void RunHooks(Phase phase);
+    void InsertHook(std::shared_ptr<Hook> hook);
 
     FrameTime time_;
     std::unique_ptr<UtcClock> clock_;
@@ -137,18 +158,15 @@ private:
     Subject<long> everyUpdate_;
     Subject<bool> pause_;
     Subject<Unit> quit_;
-    struct Hook {
-        int id;
-        Phase phase;
-        std::function<void()> fn;
-    };
-    std::vector<Hook> hooks_;
+    FrameStreams streams_{time_, everyUpdate_.AsObservable()};
+    std::vector<std::shared_ptr<Hook>> hooks_;       // by order, then by addition
+    std::vector<std::shared_ptr<Hook>> addedHooks_;  // added while hooks ran
+    bool runningHooks_ = false;
     struct ServiceEntry {
         std::type_index type;
         std::unique_ptr<EngineService> service;
     };
     std::vector<ServiceEntry> services_;
-    int nextHookId_ = 1;
     bool multiTouch_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;

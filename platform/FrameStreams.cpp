@@ -2,31 +2,21 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
+namespace Zorvik::Platform {
 
-namespace Zorvik::Platform::FrameStreams {
-namespace {
-
-double FrameDelta(const Engine& e, bool unscaled) {
-    return unscaled ? e.Time().unscaledDeltaTime : e.Time().deltaTime;
-}
-
-}  // namespace
-
-Observable<long> EveryUpdate() { return Engine::Current().EveryUpdate(); }
-
-Observable<long> Interval(double seconds, bool unscaled) {
-    return Observable<long>([seconds, unscaled](std::function<void(const long&)> fn) {
-        Engine& e = Engine::Current();
+Observable<long> FrameStreams::Interval(double seconds, bool unscaled) const {
+    const FrameTime* time = &time_;
+    Observable<long> frames = everyUpdate_;
+    return Observable<long>([seconds, unscaled, time, frames](std::function<void(const long&)> fn) {
         struct State {
             double elapsed = 0;
             long count = 0;
         };
         auto st = std::make_shared<State>();
-        const long startFrame = e.Time().frameCount;  // the frame of subscription does not count
-        return e.EveryUpdate().Subscribe([st, seconds, unscaled, fn, &e, startFrame](const long& frame) {
+        const long startFrame = time->frameCount;  // the frame of subscription does not count
+        return frames.Subscribe([st, seconds, unscaled, fn, time, startFrame](const long& frame) {
             if (frame <= startFrame) return;
-            st->elapsed += FrameDelta(e, unscaled);
+            st->elapsed += unscaled ? time->unscaledDeltaTime : time->deltaTime;
             if (st->elapsed + kTimeSlack < seconds) return;
             st->elapsed -= seconds;
             if (st->elapsed < 0) st->elapsed = 0;
@@ -35,16 +25,17 @@ Observable<long> Interval(double seconds, bool unscaled) {
     });
 }
 
-Observable<long> Timer(double seconds, bool unscaled) { return Interval(seconds, unscaled).First(); }
+Observable<long> FrameStreams::Timer(double seconds, bool unscaled) const { return Interval(seconds, unscaled).First(); }
 
-Observable<Unit> NextFrame() {
-    return Observable<Unit>([](std::function<void(const Unit&)> fn) {
-        const long startFrame = Engine::Current().Time().frameCount;
-        return EveryUpdate()
-            .Where([startFrame](const long& frame) { return frame > startFrame; })
+Observable<Unit> FrameStreams::NextFrame() const {
+    const FrameTime* time = &time_;
+    Observable<long> frames = everyUpdate_;
+    return Observable<Unit>([time, frames](std::function<void(const Unit&)> fn) {
+        const long startFrame = time->frameCount;
+        return frames.Where([startFrame](const long& frame) { return frame > startFrame; })
             .First()
             .Subscribe([fn](const long&) { fn(Unit{}); });
     });
 }
 
-}  // namespace Zorvik::Platform::FrameStreams
+}  // namespace Zorvik::Platform

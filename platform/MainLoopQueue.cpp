@@ -1,13 +1,15 @@
 #include "platform/MainLoopQueue.h"
 
+#include "platform/Engine.h"
+
 #include <algorithm>
 
 namespace Zorvik::Platform {
 
 MainLoopQueue::MainLoopQueue(Engine& engine)
-    : engine_(engine), hook_(engine.AddHook(Engine::Phase::Input, [this] { Run(); })) {}
+    : engine_(engine), hook_(engine.AddHook(Engine::Phase::Input, HookOrder::kMainLoopQueue, [this] { Run(); })) {}
 
-MainLoopQueue::~MainLoopQueue() { engine_.RemoveHook(hook_); }
+MainLoopQueue::~MainLoopQueue() = default;
 
 void MainLoopQueue::Post(std::function<void()> fn, int framesLater) {
     pending_.push_back({engine_.Time().frameCount + std::max(1, framesLater), 0, std::move(fn)});

@@ -3,7 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 
@@ -30,7 +31,7 @@ private:
     };
     Engine& engine_;
     std::vector<Item> pending_;
-    int hook_;
+    Subscription hook_;
 };
 
 }  // namespace Zorvik::Platform

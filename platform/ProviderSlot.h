@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 
 namespace Zorvik::Platform {
 

@@ -1,6 +1,6 @@
 #include "platform/SceneManager.h"
 
-#include "platform/Engine.h"
+#include "platform/base/FrameTime.h"
 #include "platform/base/Log.h"
 #include "platform/object/World.h"
 
@@ -23,7 +23,8 @@ void SceneLoadOperation::Finish(bool failed) {
     for (auto& cb : cbs) cb();
 }
 
-SceneManager::SceneManager(World& world, Engine& engine) : world_(world), engine_(engine) {}
+SceneManager::SceneManager(World& world, const FrameTime& time, Engine& engine)
+    : world_(world), time_(time), engine_(engine) {}
 
 void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
     for (auto& e : entries_)
@@ -61,7 +62,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::Request(const Entry* entry, st
         op->Finish(true);
         return op;
     }
-    pending_.push_back({op, entry, engine_.Time().frameCount});
+    pending_.push_back({op, entry, time_.frameCount});
     return op;
 }
 

@@ -9,6 +9,7 @@ namespace Zorvik::Platform {
 
 class Engine;
 class World;
+struct FrameTime;
 
 // Progress of one scene load. Done on a later frame than the request.
 class SceneLoadOperation {
@@ -47,7 +48,8 @@ class SceneManager {
 public:
     using Builder = std::function<void(Engine&)>;
 
-    SceneManager(World& world, Engine& engine);
+    // `engine` is handed to the builders; `time` dates the requests.
+    SceneManager(World& world, const FrameTime& time, Engine& engine);
 
     void Register(std::string name, int buildIndex, Builder builder);
     bool Has(std::string_view name) const;
@@ -76,6 +78,7 @@ private:
     void Perform(const Entry& entry);
 
     World& world_;
+    const FrameTime& time_;
     Engine& engine_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Pending> pending_;

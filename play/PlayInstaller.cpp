@@ -12,13 +12,16 @@ namespace Emberlane {
 void PlayInstaller::Install(Zorvik::Platform::Engine& engine) {
     LevelTypes::Register(engine);
     GamePlayScene::Register(engine);
-    // The level and meal tables load while the boot runs, before any level needs them.
     PreloadManager::Register(engine);
+    engine.Templates().Register(UserDataHandler::kTemplateKey,
+                                [](Zorvik::Platform::GameObject& root) { root.AddComponent<UserDataHandler>(); });
+}
+
+void PlayInstaller::MakePersistentObjects(Zorvik::Platform::Engine& engine) {
+    // The level and meal tables load while the boot runs, before any level needs them.
     engine.Instantiate(PreloadManager::kTemplateKey);
     // The saved player data: current handler from the start; its playable
     // index is drawn once the level table is in.
-    engine.Templates().Register(UserDataHandler::kTemplateKey,
-                                [](Zorvik::Platform::GameObject& root) { root.AddComponent<UserDataHandler>(); });
     engine.Instantiate(UserDataHandler::kTemplateKey);
     TryLevel::Register(engine);
 }

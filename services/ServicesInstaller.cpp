@@ -1,5 +1,6 @@
 #include "services/ServicesInstaller.h"
 
+#include "platform/Engine.h"
 #include "services/ads/AdsService.h"
 #include "services/analytics/Analytics.h"
 #include "services/notify/NotifyPopupTemplates.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 namespace {
 
 bool ParseCount(std::string_view text, long& out) {
@@ -116,7 +116,7 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
             o.cloudDir = std::filesystem::path(v);
         } else if (flag == "--ads") {
             if (!value(v)) return std::nullopt;
-            auto mode = Platform::ParseAdsMode(v);
+            auto mode = Zorvik::Platform::ParseAdsMode(v);
             if (!mode) {
                 error = "--ads wants fill, nofill or offline, not \"" + std::string(v) + "\"";
                 return std::nullopt;
@@ -181,4 +181,4 @@ std::string AppUsage() {
            "script line, a level the table does not hold).\n";
 }
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 
 // What the command line asked for.
 struct AppOptions {
@@ -24,7 +24,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> cloudDir;
-    Platform::AdsMode ads = Platform::AdsMode::Fill;
+    Zorvik::Platform::AdsMode ads = Zorvik::Platform::AdsMode::Fill;
     std::optional<std::uint64_t> seed;
     // Pixels of the kHeadlessWidth x kHeadlessHeight screen in either mode.
     std::optional<std::filesystem::path> pointerScript;
@@ -43,4 +43,4 @@ struct AppOptions {
 std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args, std::string& error);
 std::string AppUsage();
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/composition/GameComposition.h"
 #include "app/emberlane/StopSignals.h"
 #include "core/sdk/GameInitializer.h"
-#include "lobby/GameComposition.h"
 #include "platform/Engine.h"
 #include "platform/ads/DesktopAds.h"
 #include "platform/analytics/AnalyticsPlatform.h"
@@ -17,19 +17,20 @@
 #include "platform/base/Preferences.h"
 #include "platform/base/Random.h"
 #include "platform/base/TextFile.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "platform/debug/SceneDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerScriptFeed.h"
-#include "play/boot/TryLevel.h"
 #include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlMainLoop.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlWindow.h"
+#include "play/boot/TryLevel.h"
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 
 using namespace Zorvik::Platform;
 
@@ -73,7 +74,7 @@ void EmberlaneApp::SetUpEngine(Engine& engine, const std::filesystem::path& data
         DesktopAnalytics::Install(engine, dataDir);
     }
     ::Emberlane::GameComposition::Install(engine);
-    GameInitializer::Initialize();
+    Zorvik::GameInitializer::Initialize();
 }
 
 bool EmberlaneApp::DumpScene(Engine& engine) const {
@@ -162,4 +163,4 @@ int EmberlaneApp::Run() {
     return code;
 }
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

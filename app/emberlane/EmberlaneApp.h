@@ -12,7 +12,7 @@ namespace Zorvik::Platform {
 class Engine;
 }
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 
 // The program around the game: a check that the data folder can be
 // written, SDL, the engine with the player's preferences, the first scene
@@ -28,12 +28,12 @@ public:
 
 private:
     // nullopt after printing why when the script cannot be read or a line is bad.
-    std::optional<std::vector<Platform::PointerScriptAction>> ReadPointerScript() const;
-    void SetUpEngine(Platform::Engine& engine, const std::filesystem::path& dataDir) const;
-    bool SaveScreenshot(Platform::Engine& engine, int width, int height) const;
-    bool DumpScene(Platform::Engine& engine) const;
+    std::optional<std::vector<Zorvik::Platform::PointerScriptAction>> ReadPointerScript() const;
+    void SetUpEngine(Zorvik::Platform::Engine& engine, const std::filesystem::path& dataDir) const;
+    bool SaveScreenshot(Zorvik::Platform::Engine& engine, int width, int height) const;
+    bool DumpScene(Zorvik::Platform::Engine& engine) const;
 
     AppOptions options_;
 };
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

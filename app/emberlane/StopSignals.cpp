@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
@@ -36,4 +36,4 @@ int StopSignals::Received() const { return received; }
 
 const char* StopSignals::Name(int signal) { return signal == SIGINT ? "SIGINT" : "SIGTERM"; }
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

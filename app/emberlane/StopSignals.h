@@ -2,7 +2,7 @@
 
 #include <signal.h>
 
-namespace Zorvik::Emberlane {
+namespace Emberlane {
 
 // While alive, SIGINT and SIGTERM ask the program to stop rather than end
 // it: the main loop finishes its frame, the game saves and the program
@@ -26,4 +26,4 @@ private:
     struct sigaction previousTerm_ {};
 };
 
-}  // namespace Zorvik::Emberlane
+}  // namespace Emberlane

@@ -7,7 +7,7 @@
 #include "app/emberlane/EmberlaneApp.h"
 
 int main(int argc, char** argv) {
-    using namespace Zorvik::Emberlane;
+    using namespace Emberlane;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
     auto options = ParseAppOptions(args, error);

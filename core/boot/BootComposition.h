@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 
 namespace Zorvik::Demo {
 

@@ -3,6 +3,7 @@
 #include "core/ui/BootLoadingProgress.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/2d/Sprite.h"
+#include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/boot/Boot.h"
-#include "platform/Engine.h"
+#include "platform/EngineFwd.h"
 
 namespace Zorvik::Demo {
 

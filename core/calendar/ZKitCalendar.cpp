@@ -3,6 +3,7 @@
 
 #include "core/sdk/ZKit.h"
 #include "core/sdk/ZKitRuntime.h"
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 

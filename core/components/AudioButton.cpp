@@ -1,6 +1,7 @@
 #include "core/components/AudioButton.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 
 namespace Emberlane {
@@ -13,13 +14,7 @@ void AudioButton::Awake() {
         Log::Warning("AudioButton on '" + Name() + "' found no Button on its object");
         return;
     }
-    listener_ = btn->OnClick().AddListener([self = Handle<AudioButton>(this)] {
-        if (self) self->OnClick();
-    });
-}
-
-void AudioButton::OnDestroy() {
-    if (auto* b = btn.Get()) b->OnClick().RemoveListener(listener_);
+    btn->OnClick().AddListener([this] { OnClick(); }).AddTo(*this);
 }
 
 void AudioButton::OnClick() {

@@ -13,13 +13,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();
 
     Zorvik::Platform::Handle<Zorvik::Platform::Button> btn;
-    int listener_ = 0;
 };
 
 }  // namespace Emberlane

@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 
-namespace Rumblefort {
+namespace Emberlane {
 
 using namespace Zorvik::Platform;
 
@@ -39,4 +39,4 @@ Transform* GameButton::Target() const {
     return go ? &go->transform() : nullptr;
 }
 
-}  // namespace Rumblefort
+}  // namespace Emberlane

@@ -5,7 +5,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/PointerHandlers.h"
 
-namespace Rumblefort {
+namespace Emberlane {
 
 // The squash of a pressed button: while the pointer holds it, its target
 // springs to pressedScale (wider and flatter), and back to normalScale when
@@ -40,4 +40,4 @@ private:
     Spring3 _scaleSpring;
 };
 
-}  // namespace Rumblefort
+}  // namespace Emberlane

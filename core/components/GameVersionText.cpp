@@ -4,6 +4,7 @@
 
 #include "core/sdk/GameVersion.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 
 namespace Emberlane {
 

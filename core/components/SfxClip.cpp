@@ -1,5 +1,6 @@
 #include "core/components/SfxClip.h"
 
+#include "platform/Engine.h"
 #include "platform/audio/SoundManager.h"
 
 namespace Emberlane {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/EngineFwd.h"
 #include "platform/base/Math.h"
 #include "platform/audio/SoundClip.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/cloud/LocalCloudStore.h"
+#include "platform/cloud/CloudStoreService.h"
 
 namespace Zorvik::SaveHandlers {
 

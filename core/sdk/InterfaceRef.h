@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/object/Object.h"
 
 namespace Zorvik {
@@ -13,21 +11,15 @@ template <class I>
 class InterfaceRef {
 public:
     InterfaceRef() = default;
-    InterfaceRef(I* p) : ptr_(p) {
-        if (auto* o = dynamic_cast<const Platform::Object*>(p)) {
-            life_ = o->Life();
-            watched_ = true;
-        }
-    }
-    I* Get() const { return (!watched_ || !life_.expired()) ? ptr_ : nullptr; }
+    InterfaceRef(I* p) : ptr_(p), object_(dynamic_cast<const Platform::Object*>(p)) {}
+    I* Get() const { return (object_.Raw() == nullptr || object_.IsAlive()) ? ptr_ : nullptr; }
     I* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const InterfaceRef& o) const { return ptr_ == o.ptr_; }
 
 private:
     I* ptr_ = nullptr;
-    std::weak_ptr<const void> life_;
-    bool watched_ = false;
+    Platform::Handle<const Platform::Object> object_;  // empty for objects that are not scene objects
 };
 
 }  // namespace Zorvik

@@ -6,7 +6,9 @@
 #include "core/sdk/ISDKProcessor.h"
 #include "core/save/ISaveHandler.h"
 #include "core/tracking/ITrackHandler.h"
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
+#include "platform/rx/Subject.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik {
 

@@ -1,5 +1,6 @@
 #include "core/sdk/ZKit.h"
 #include "core/sdk/ZKitRuntime.h"
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 
 namespace Zorvik {

@@ -1,5 +1,6 @@
 #include "core/ui/LoadingProgressWithPin.h"
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Zorvik::UIComponents {

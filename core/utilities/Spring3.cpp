@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Rumblefort {
+namespace Emberlane {
 
 using Zorvik::Platform::FrameTime;
 using Zorvik::Platform::Vec3;
@@ -87,4 +87,4 @@ void Spring3::Step(double seconds) {
     StepAxis(force_.z, drag_.z, target_.z, value_.z, velocity_.z, seconds);
 }
 
-}  // namespace Rumblefort
+}  // namespace Emberlane

@@ -3,7 +3,7 @@
 #include "platform/base/FrameTime.h"
 #include "platform/base/Math.h"
 
-namespace Rumblefort {
+namespace Emberlane {
 
 // A damped spring on three independent axes: each component of the value is
 // pulled toward its target with acceleration force * (target - value) -
@@ -51,4 +51,4 @@ private:
     bool unscaledTime_ = false;
 };
 
-}  // namespace Rumblefort
+}  // namespace Emberlane

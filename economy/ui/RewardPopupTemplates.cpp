@@ -5,6 +5,7 @@
 #include "economy/ui/RewardIconUI.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "platform/2d/Sprite.h"
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -82,10 +83,7 @@ void BuildPopup(GameObject& root) {
     popup.content = Handle<GameObject>(content);
     auto& button = claim.AddComponent<Button>();
     button.SetTargetGraphic(&face);
-    Handle<ShowRewards::ShowRewardPopup> self(popup);
-    button.OnClick().AddListener([self] {
-        if (auto* p = self.Get()) p->Hide();
-    });
+    button.OnClick().AddListener([&popup] { popup.Hide(); }).AddTo(popup);
     root.SetActive(false);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/Engine.h"
+#include "platform/EngineFwd.h"
+
+#include "platform/base/Math.h"
 
 namespace Zorvik::Features::Rewards {
 

@@ -1,6 +1,7 @@
 #include "lobby/scenes/LobbyScene.h"
 
 #include "platform/2d/Camera2D.h"
+#include "platform/Engine.h"
 
 namespace Emberlane {
 

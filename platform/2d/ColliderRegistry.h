@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/2d/CreationOrderedList.h"
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 
 namespace Zorvik::Platform {
 

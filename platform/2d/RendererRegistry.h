@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 
 namespace Zorvik::Platform {
 

@@ -68,7 +68,9 @@ void AdOverlay::Build(AdFormat format) {
     RectTransform::Ensure(cross).Stretch();
     Label(cross, "\xE2\x9C\x95", 56, Color::White(), true);  // multiplication x
     auto& button = close.AddComponent<Button>();
-    button.OnClick().AddListener([this] { Finish(remaining_ > 0 ? AdShowResult::Skipped : AdShowResult::Completed); });
+    button.OnClick()
+        .AddListener([this] { Finish(remaining_ > 0 ? AdShowResult::Skipped : AdShowResult::Completed); })
+        .AddTo(*this);
     closeButton_ = Handle<Button>(button);
 
     auto& screen = Child(e, "Screen", root);

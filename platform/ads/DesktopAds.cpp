@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/ads/AdsMediation.h"
 #include "platform/ads/LocalAdsClient.h"

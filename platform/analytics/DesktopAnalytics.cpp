@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Engine.h"
 #include "platform/analytics/AnalyticsPlatform.h"
 #include "platform/analytics/LocalAnalyticsClient.h"
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/2d/Sprite.h"
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/assets/CatalogSprite.h"
 #include "platform/assets/ContentPath.h"
@@ -17,11 +18,11 @@
 namespace Zorvik::Platform {
 
 AssetLoader::AssetLoader(Engine& engine) : engine_(engine), contentDir_(DefaultContentDirectory()) {
-    hook_ = engine_.AddHook(Engine::Phase::Input, [this] { Advance(); });
+    hook_ = engine_.AddHook(Engine::Phase::Input, HookOrder::kAssetLoads, [this] { Advance(); });
 }
 
 AssetLoader::~AssetLoader() {
-    engine_.RemoveHook(hook_);
+    hook_.Dispose();
     for (auto& job : jobs_) job->op->Abandon("the asset loader shut down");
 }
 

@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/object/Object.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/AssetOperation.h"
@@ -21,6 +21,7 @@
 #include "platform/assets/LabelLoadOperation.h"
 #include "platform/assets/LoadOperation.h"
 #include "platform/assets/SceneOperation.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 
@@ -135,7 +136,7 @@ private:
     std::set<std::string, std::less<>> resolving_;  // data assets whose references are being resolved
     std::vector<std::shared_ptr<Job>> jobs_;
     int assetsPerFrame_ = kDefaultAssetsPerFrame;
-    int hook_ = 0;
+    Subscription hook_;
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 
 namespace Zorvik::Platform {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/base/Math.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundLibrary.h"

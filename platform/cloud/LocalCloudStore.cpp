@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Engine.h"
 #include "platform/base/FileLock.h"
 #include "platform/base/FileVersion.h"
 #include "platform/base/Log.h"
@@ -165,13 +166,12 @@ LocalCloudStore::LocalCloudStore(Engine& engine, std::optional<std::filesystem::
         else
             deviceWritable_ = false;  // keep what is there; this run saves nothing over it
     }
-    hook_ = engine_.AddHook(Engine::Phase::EndOfFrame, [this] { Flush(); });
+    hook_ = engine_.AddHook(Engine::Phase::EndOfFrame, HookOrder::kCloudFlush, [this] { Flush(); });
 }
 
 LocalCloudStore::~LocalCloudStore() {
     *alive_ = false;
     Flush();
-    engine_.RemoveHook(hook_);
 }
 
 bool LocalCloudStore::HasKey(std::string_view key) const { return device_.find(key) != device_.end(); }
@@ -295,8 +295,5 @@ std::optional<CloudSyncResult> LocalCloudStore::Merge(double lockDeadline) {
     }
     return CloudSyncResult{true, ""};
 }
-
-CloudStoreService::CloudStoreService(Engine& engine)
-    : store_(std::make_unique<LocalCloudStore>(engine, std::nullopt, std::nullopt)) {}
 
 }  // namespace Zorvik::Platform

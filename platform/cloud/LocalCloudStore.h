@@ -6,8 +6,9 @@
 #include <optional>
 #include <variant>
 
-#include "platform/Engine.h"
+#include "platform/EngineFwd.h"
 #include "platform/cloud/CloudKeyValueStore.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 
@@ -91,22 +92,9 @@ private:
     Map memoryAccount_;
     bool dirty_ = false;
     bool deviceWritable_ = true;  // false when the device file could not be read
-    int hook_;
+    Subscription hook_;
     int syncRequests_ = 0;
     CloudScript script_;
-};
-
-// Holds the engine's cloud store; a local in-memory one until another is installed.
-class CloudStoreService final : public EngineService {
-public:
-    explicit CloudStoreService(Engine& engine);
-    CloudKeyValueStore& Store() { return *store_; }
-    // The local stand-in, when that is what is installed.
-    LocalCloudStore* Local() { return dynamic_cast<LocalCloudStore*>(store_.get()); }
-    void Install(std::unique_ptr<CloudKeyValueStore> store) { store_ = std::move(store); }
-
-private:
-    std::unique_ptr<CloudKeyValueStore> store_;
 };
 
 }  // namespace Zorvik::Platform

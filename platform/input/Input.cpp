@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 
 namespace Zorvik::Platform {
@@ -14,13 +15,13 @@ bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 Input::Input(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddHook(Engine::Phase::Input, [this] { BeginFrame(); });
+    hook_ = engine_.AddHook(Engine::Phase::Input, HookOrder::kInput, [this] { BeginFrame(); });
     pauseSubscription_ = engine_.OnApplicationPause().Subscribe([this](const bool& paused) {
         if (paused) ReleaseEverything();
     });
 }
 
-Input::~Input() { engine_.RemoveHook(hook_); }
+Input::~Input() = default;
 
 void Input::PushPointer(PointerAction action, Vec2 position, int pointerId) {
     if (!Finite(position)) {
@@ -49,19 +50,21 @@ void Input::SetScreenSize(Vec2 size) {
     screenSize_ = size;
 }
 
-int Input::AddFeed(std::function<void()> feed) {
-    int id = nextFeedId_++;
-    feeds_.push_back({id, std::move(feed)});
-    return id;
-}
-
-void Input::RemoveFeed(int id) {
-    std::erase_if(feeds_, [id](const Feed& f) { return f.id == id; });
+Subscription Input::AddFeed(std::function<void()> feed) {
+    auto entry = std::make_shared<Feed>(Feed{std::move(feed)});
+    std::weak_ptr<Feed> weak = entry;
+    feeds_.push_back(std::move(entry));
+    // Only marks it: the feed may be running; BeginFrame drops it afterwards.
+    return Subscription([weak] {
+        if (auto f = weak.lock()) f->alive = false;
+    });
 }
 
 void Input::BeginFrame() {
-    auto feeds = feeds_;  // a feed may remove itself
-    for (auto& f : feeds) f.fn();
+    auto feeds = feeds_;  // a feed may add or end feeds
+    for (auto& f : feeds)
+        if (f->alive) f->fn();
+    std::erase_if(feeds_, [](const std::shared_ptr<Feed>& f) { return !f->alive; });
 
     down_ = up_ = cancelled_ = anyKeyDown_ = false;
     for (auto& k : keys_) k &= kHeld;

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/input/Key.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/rx/Subscription.h"
@@ -67,9 +68,9 @@ public:
     void SetScreenSize(Vec2 size);
 
     // Called at the start of each Input phase, before the queue is applied:
-    // where scripted sources push the events of that frame.
-    int AddFeed(std::function<void()> feed);
-    void RemoveFeed(int id);
+    // where scripted sources push the events of that frame, in the order
+    // added. The feed runs until its subscription is disposed.
+    [[nodiscard]] Subscription AddFeed(std::function<void()> feed);
 
 private:
     static constexpr unsigned char kHeld = 1, kDown = 2, kUp = 4;
@@ -81,15 +82,14 @@ private:
     bool Flag(Key key, unsigned char bit) const;
 
     Engine& engine_;
-    int hook_ = 0;
+    Subscription hook_;
     Subscription pauseSubscription_;
     std::vector<std::variant<PointerEvent, KeyEvent>> queue_;
     struct Feed {
-        int id;
         std::function<void()> fn;
+        bool alive = true;
     };
-    std::vector<Feed> feeds_;
-    int nextFeedId_ = 1;
+    std::vector<std::shared_ptr<Feed>> feeds_;
 
     std::vector<PointerEvent> frameEvents_;
     struct Touch {

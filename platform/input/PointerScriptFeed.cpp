@@ -10,7 +10,6 @@ PointerScriptFeed::PointerScriptFeed(Input& input, const FrameTime& time, std::v
     feed_ = input_.AddFeed([this] { Feed(); });
 }
 
-PointerScriptFeed::~PointerScriptFeed() { input_.RemoveFeed(feed_); }
 
 void PointerScriptFeed::Feed() {
     const Vec2 screen = input_.ScreenSize();

@@ -5,6 +5,7 @@
 
 #include "platform/base/FrameTime.h"
 #include "platform/base/Math.h"
+#include "platform/rx/Subscription.h"
 #include "platform/input/PointerScript.h"
 
 namespace Zorvik::Platform {
@@ -21,7 +22,6 @@ class PointerScriptFeed {
 public:
     PointerScriptFeed(Input& input, const FrameTime& time, std::vector<PointerScriptAction> actions,
                       Vec2 scriptScreen);
-    ~PointerScriptFeed();
     PointerScriptFeed(const PointerScriptFeed&) = delete;
     PointerScriptFeed& operator=(const PointerScriptFeed&) = delete;
 
@@ -35,7 +35,7 @@ private:
     std::vector<PointerScriptAction> actions_;
     Vec2 scriptScreen_;
     std::size_t next_ = 0;
-    int feed_ = 0;
+    Subscription feed_;
 };
 
 }  // namespace Zorvik::Platform

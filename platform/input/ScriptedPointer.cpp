@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/input/Input.h"
 
 namespace Zorvik::Platform {
@@ -10,7 +11,6 @@ ScriptedPointer::ScriptedPointer(Engine& engine) : input_(engine.Service<Input>(
     feed_ = input_.AddFeed([this] { Feed(); });
 }
 
-ScriptedPointer::~ScriptedPointer() { input_.RemoveFeed(feed_); }
 
 ScriptedPointer& ScriptedPointer::Add(PointerAction action, Vec2 position) {
     script_.push_back({PointerEvent{action, position, 0}});

@@ -3,8 +3,9 @@
 #include <deque>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/input/PointerEvent.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 
@@ -19,7 +20,6 @@ class Input;
 class ScriptedPointer : public EngineService {
 public:
     explicit ScriptedPointer(Engine& engine);
-    ~ScriptedPointer() override;
     ScriptedPointer(const ScriptedPointer&) = delete;
     ScriptedPointer& operator=(const ScriptedPointer&) = delete;
 
@@ -46,7 +46,7 @@ private:
     void Feed();
 
     Input& input_;
-    int feed_ = 0;
+    Subscription feed_;
     std::deque<std::vector<PointerEvent>> script_;
 };
 

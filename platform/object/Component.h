@@ -51,9 +51,19 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    // The owner's queries (see GameObject); include GameObject.h where used.
+    template <class T, class Owner = GameObject>
+    T* GetComponent() const {
+        return static_cast<Owner*>(owner_)->template GetComponent<T>();
+    }
+    template <class T, class Owner = GameObject>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<Owner*>(owner_)->template GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T, class Owner = GameObject>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return static_cast<Owner*>(owner_)->template GetComponentInParent<T>(includeInactive);
+    }
 
     // Starts a routine hosted by this component: it runs to its first wait at
     // once and stops when the component is disabled or destroyed. Refused
@@ -90,5 +100,3 @@ private:
 };
 
 }  // namespace Zorvik::Platform
-
-#include "platform/object/GameObject.h"

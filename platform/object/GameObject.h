@@ -119,17 +119,4 @@ private:
     bool freed_ = false;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-    return owner_->GetComponent<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return owner_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
-    return owner_->GetComponentInParent<T>(includeInactive);
-}
-
 }  // namespace Zorvik::Platform

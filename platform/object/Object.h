@@ -5,8 +5,12 @@
 
 namespace Zorvik::Platform {
 
+template <class T>
+class Handle;
+
 // Base of everything that lives in a scene. Each object carries a life token;
-// handles watch the token and read as empty once the object is gone.
+// handles watch the token and read as empty once the object is gone. Every
+// weak reference to an object is a Handle (or is built on one).
 class Object {
 public:
     Object() = default;
@@ -14,9 +18,11 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+private:
+    template <class T>
+    friend class Handle;
     std::weak_ptr<const void> Life() const { return life_; }
 
-private:
     std::shared_ptr<const char> life_ = std::make_shared<const char>('\0');
 };
 

@@ -80,14 +80,14 @@ void StoreReviewOverlay::Build() {
         RectTransform::Ensure(star).Place({0.5f, 0.5f}, {130, 130}, {(static_cast<float>(i) - 2.f) * 136.f, 0});
         starLabels_[static_cast<std::size_t>(i)] = Handle<TextLabel>(Label(star, "\xE2\x98\x85", 120, kStarOn, false));
         starLabels_[static_cast<std::size_t>(i)]->SetRaycastTarget(true);
-        star.AddComponent<Button>().OnClick().AddListener([this, i] { SetStars(i + 1); });
+        star.AddComponent<Button>().OnClick().AddListener([this, i] { SetStars(i + 1); }).AddTo(*this);
     }
 
     auto& decline = PillButton(e, "NotNow", card, {0.27f, 0}, Color::Hex(0x9A8FA8), nullptr, "Not now");
-    decline.OnClick().AddListener([this] { Decline(); });
+    decline.OnClick().AddListener([this] { Decline(); }).AddTo(*this);
     decline_ = Handle<Button>(decline);
     auto& accept = PillButton(e, "Accept", card, {0.73f, 0}, Color::Hex(0xFF8A1F), &acceptLabel_, "");
-    accept.OnClick().AddListener([this] { Accept(); });
+    accept.OnClick().AddListener([this] { Accept(); }).AddTo(*this);
     accept_ = Handle<Button>(accept);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/2d/Camera2D.h"
 #include "platform/2d/RendererRegistry.h"
 #include "platform/2d/SpriteRenderer.h"
+#include "platform/Engine.h"
 #include "platform/sdl/TextureDraw.h"
 
 namespace Zorvik::Platform {

@@ -1,5 +1,6 @@
 #include "platform/tween/TransformTweens.h"
 
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/PathTween.h"
 #include "platform/tween/PunchTween.h"

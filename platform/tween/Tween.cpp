@@ -186,11 +186,11 @@ int Tween::KillTarget(const Object& object, bool complete) {
 }
 
 bool Tween::Matches(const Object& object) const {
-    if (target_.id == &object) return true;
+    if (target_.Id() == &object) return true;
     if (target_.Empty() || target_.Gone()) return false;
     const auto* go = dynamic_cast<const GameObject*>(&object);
     if (!go) return false;
-    const auto* component = dynamic_cast<const Component*>(target_.id);
+    const auto* component = dynamic_cast<const Component*>(target_.object.Get());
     return component && &component->gameObject() == go;
 }
 

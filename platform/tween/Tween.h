@@ -21,13 +21,14 @@ enum class LoopType { Restart, Yoyo, Incremental };
 // never dies.
 struct TweenTarget {
     TweenTarget() = default;
-    TweenTarget(const Object& object) : life(object.Life()), id(&object) {}
+    TweenTarget(const Object& object) : object(object) {}
 
-    bool Empty() const { return id == nullptr; }
-    bool Gone() const { return id != nullptr && life.expired(); }
+    bool Empty() const { return object.Raw() == nullptr; }
+    bool Gone() const { return !Empty() && !object.IsAlive(); }
+    // The target's identity, alive or not.
+    const void* Id() const { return object.Raw(); }
 
-    std::weak_ptr<const void> life;
-    const Object* id = nullptr;
+    Handle<const Object> object;
 };
 
 // One animation on a clock of its own. Owned by the TweenManager, or by the

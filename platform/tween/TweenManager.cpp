@@ -1,16 +1,17 @@
 #include "platform/tween/TweenManager.h"
 
+#include "platform/Engine.h"
 #include "platform/tween/CallbackTween.h"
 #include "platform/tween/SequenceTween.h"
 
 namespace Zorvik::Platform {
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddHook(Engine::Phase::Tweens, [this] { Step(); });
+    hook_ = engine_.AddHook(Engine::Phase::Tweens, HookOrder::kTweens, [this] { Step(); });
 }
 
 TweenManager::~TweenManager() {
-    engine_.RemoveHook(hook_);
+    hook_.Dispose();
     for (auto& t : tweens_) t->manager_ = nullptr;
 }
 

@@ -7,7 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
+#include "platform/rx/Subscription.h"
 #include "platform/tween/PropertyTween.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenControls.h"
@@ -104,7 +105,7 @@ private:
     Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> dead_;
-    int hook_ = 0;
+    Subscription hook_;
     bool dirty_ = false;
 };
 

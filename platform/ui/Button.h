@@ -29,7 +29,8 @@ public:
         Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
     };
 
-    UiEvent<>& OnClick() { return onClick_; }
+    // Listen here; only the button fires it.
+    UiEventView<>& OnClick() { return onClick_; }
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
@@ -48,10 +49,10 @@ bool Holds(const std::vector<Handle<GameObject>>& v, const GameObject* g) {
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine), input_(engine.Service<Input>()) {
-    hook_ = engine_.AddHook(Engine::Phase::Input, [this] { Process(); });
+    hook_ = engine_.AddHook(Engine::Phase::Input, HookOrder::kUiEvents, [this] { Process(); });
 }
 
-EventSystem::~EventSystem() { engine_.RemoveHook(hook_); }
+EventSystem::~EventSystem() = default;
 
 bool EventSystem::IsPointerOverUI() const {
     return input_.HasPointerPosition() && IsPointerOverUI(input_.PointerPosition());

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/input/PointerEvent.h"
+#include "platform/rx/Subscription.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiRect.h"
 
@@ -65,7 +66,7 @@ private:
 
     Engine& engine_;
     Input& input_;
-    int hook_ = 0;
+    Subscription hook_;
     float dragThreshold_ = 10;
 
     Vec2 position_;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/2d/Sprite.h"
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 
 namespace Zorvik::Platform {
 

@@ -46,7 +46,7 @@ public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
 
-    UiEvent<float>& OnValueChanged() { return onValueChanged_; }
+    UiEventView<float>& OnValueChanged() { return onValueChanged_; }
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;

@@ -1,5 +1,6 @@
 #include "platform/ui/UiBuild.h"
 
+#include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Zorvik::Platform::UiBuild {

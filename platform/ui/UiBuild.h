@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/EngineFwd.h"
 #include "platform/2d/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"

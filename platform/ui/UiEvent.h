@@ -5,53 +5,65 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rx/Subscription.h"
+
 namespace Zorvik::Platform {
 
-// Listeners of a UI element's event (a click, a value change). Invoke calls
-// them in the order added, over a snapshot: a listener removed meanwhile is
-// skipped, one added meanwhile waits for the next invoke.
+// The listening side of a UI element's event (a click, a value change): what
+// the element hands out. Only the element, holding the UiEvent, fires it.
 template <class... Args>
-class UiEvent {
+class UiEventView {
 public:
     using Listener = std::function<void(Args...)>;
 
-    UiEvent() = default;
-    UiEvent(const UiEvent&) = delete;
-    UiEvent& operator=(const UiEvent&) = delete;
+    UiEventView(const UiEventView&) = delete;
+    UiEventView& operator=(const UiEventView&) = delete;
 
-    // The id removes the listener again; ids are never 0.
-    int AddListener(Listener fn) {
-        int id = nextId_++;
-        entries_.push_back(std::make_shared<Entry>(Entry{id, std::move(fn), true}));
-        return id;
+    // The listener is called while the subscription lives; bind it to the
+    // listener's owner with .AddTo(*this).
+    [[nodiscard]] Subscription AddListener(Listener fn) {
+        auto entry = std::make_shared<Entry>(Entry{std::move(fn), true});
+        state_->entries.push_back(entry);
+        std::weak_ptr<State> ws = state_;
+        std::weak_ptr<Entry> we = entry;
+        return Subscription([ws, we] {
+            auto e = we.lock();
+            if (!e) return;
+            e->alive = false;
+            if (auto st = ws.lock()) std::erase(st->entries, e);
+        });
     }
-    bool RemoveListener(int id) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [id](auto& e) { return e->id == id; });
-        if (it == entries_.end()) return false;
-        (*it)->alive = false;
-        entries_.erase(it);
-        return true;
-    }
-    void RemoveAllListeners() {
-        for (auto& e : entries_) e->alive = false;
-        entries_.clear();
-    }
-    std::size_t ListenerCount() const { return entries_.size(); }
+    std::size_t ListenerCount() const { return state_->entries.size(); }
 
-    void Invoke(Args... args) {
-        auto snapshot = entries_;
-        for (auto& e : snapshot)
-            if (e->alive) e->fn(args...);
-    }
+protected:
+    UiEventView() = default;
+    ~UiEventView() = default;
 
-private:
     struct Entry {
-        int id;
         Listener fn;
         bool alive;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
-    int nextId_ = 1;
+    struct State {
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// A UI element's event, held by the element. Invoke calls the listeners in
+// the order added, over a snapshot: a listener removed meanwhile is skipped,
+// one added meanwhile waits for the next invoke. A listener may destroy the
+// element.
+template <class... Args>
+class UiEvent final : public UiEventView<Args...> {
+public:
+    UiEvent() = default;
+
+    void Invoke(Args... args) {
+        auto keep = this->state_;
+        auto snapshot = keep->entries;
+        for (auto& e : snapshot)
+            if (e->alive) e->fn(args...);
+    }
 };
 
 }  // namespace Zorvik::Platform

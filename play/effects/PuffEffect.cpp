@@ -1,5 +1,6 @@
 #include "play/effects/PuffEffect.h"
 
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"

@@ -1,5 +1,6 @@
 #include "play/level/LevelTypes.h"
 
+#include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/level/MealConfigSO.h"

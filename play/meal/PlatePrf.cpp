@@ -1,5 +1,6 @@
 #include "play/meal/PlatePrf.h"
 
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "play/grill/GrillMachineUI.h"

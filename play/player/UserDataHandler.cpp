@@ -1,8 +1,5 @@
 #include "play/player/UserDataHandler.h"
 
-#include <exception>
-#include <stdexcept>
-
 #include "core/sdk/ZKit.h"
 #include "economy/currency/GameCurrencyManager.h"
 #include "economy/hearts/HeartCurrency.h"
@@ -54,49 +51,33 @@ void UserDataHandler::SetCurrentLevelIndex(int levelIndex) {
     levelIndex_ = levels ? LevelProgress::PlayableIndex(counter, *levels) : counter;
 }
 
-std::shared_ptr<GameCurrency> UserDataHandler::Currency(const std::string& name) {
+std::shared_ptr<GameCurrency> UserDataHandler::Currency(const std::string& name, const std::string& doing) {
     std::shared_ptr<GameCurrency> currency;
-    if (!GameCurrencyManager::TryGetCurrencyByName(name, currency) || !currency)
-        throw std::runtime_error("no currency named " + name);
-    return currency;
+    if (GameCurrencyManager::TryGetCurrencyByName(name, currency) && currency) return currency;
+    Log::Error(doing + " failed: no currency named " + name);
+    return nullptr;
 }
 
 void UserDataHandler::Gain(const std::string& name, int value, const std::string& reason, bool includingBoost) {
-    try {
-        const int amount = includingBoost ? CalculateBoostedAmount(name, value) : value;
-        Currency(name)->GainValue(amount, reason);
-    } catch (const std::exception& e) {
-        Log::Error("Adding " + name + " failed: " + e.what());
-    }
+    auto currency = Currency(name, "Adding " + name);
+    if (!currency) return;
+    currency->GainValue(includingBoost ? CalculateBoostedAmount(name, value) : value, reason);
 }
 
 void UserDataHandler::AddCoin(int value, const std::string& reason, bool includingBoost) {
     if (value > 0) return Gain(userCoin, value, reason, includingBoost);
-    try {
-        Currency(userCoin)->PayValue(-value, reason);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Paying coins failed: ") + e.what());
-    }
+    if (auto coin = Currency(userCoin, "Paying coins")) coin->PayValue(-value, reason);
 }
 
 bool UserDataHandler::TryPayCoin(int price, const std::string& reason) {
     if (price < 0) return false;
-    try {
-        auto coin = Currency(userCoin);
-        return coin->Value() >= price && coin->PayValue(price, reason);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Paying coins failed: ") + e.what());
-        return false;
-    }
+    auto coin = Currency(userCoin, "Paying coins");
+    return coin && coin->Value() >= price && coin->PayValue(price, reason);
 }
 
 int UserDataHandler::GetCoin() {
-    try {
-        return Currency(userCoin)->Value();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Reading coins failed: ") + e.what());
-        return 0;
-    }
+    auto coin = Currency(userCoin, "Reading coins");
+    return coin ? coin->Value() : 0;
 }
 
 int UserDataHandler::GetHeart() {
@@ -106,11 +87,7 @@ int UserDataHandler::GetHeart() {
 
 void UserDataHandler::AddHeart(int value, const std::string& reason, bool includingBoost) {
     if (value >= 1) return Gain("Heart", value, reason, includingBoost);
-    try {
-        Currency("Heart")->PayValue(-value, reason);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Paying hearts failed: ") + e.what());
-    }
+    if (auto heart = Currency("Heart", "Paying hearts")) heart->PayValue(-value, reason);
 }
 
 bool UserDataHandler::ConsumeHeart(int value, const std::string& reason) {
@@ -162,19 +139,17 @@ void UserDataHandler::AddBooster(BoosterType boosterType, int amount, const std:
 }
 
 int UserDataHandler::CalculateBoostedAmount(const std::string& currencyName, int originalAmount) {
-    try {
-        InventoryManager* inventory = InventoryManager::Instance();
-        if (!inventory) throw std::runtime_error("no inventory");
-        int amount = originalAmount;
-        for (const auto& boost : inventory->GetItemsByType<CurrencyBoost>())
-            if (boost && boost->Quantity() > 0 && boost->AffectsCurrency(currencyName))
-                amount = boost->CalculateBoostedAmount(amount);
-        return amount;
-    } catch (const std::exception& e) {
-        Log::Error(Zorvik::Platform::TextFormat::Format("Error calculating boosted amount for {0}: {1}", currencyName,
-                                                        std::string(e.what())));
+    InventoryManager* inventory = InventoryManager::Instance();
+    if (!inventory) {
+        Log::Error(Zorvik::Platform::TextFormat::Format("Error calculating boosted amount for {0}: no inventory",
+                                                        currencyName));
         return originalAmount;
     }
+    int amount = originalAmount;
+    for (const auto& boost : inventory->GetItemsByType<CurrencyBoost>())
+        if (boost && boost->Quantity() > 0 && boost->AffectsCurrency(currencyName))
+            amount = boost->CalculateBoostedAmount(amount);
+    return amount;
 }
 
 }  // namespace Emberlane

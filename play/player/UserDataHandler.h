@@ -54,7 +54,8 @@ protected:
     void OnEnable() override;
 
 private:
-    static std::shared_ptr<Zorvik::Features::GameCurrency> Currency(const std::string& name);
+    // The currency, or null with an error naming what `doing` could not do.
+    static std::shared_ptr<Zorvik::Features::GameCurrency> Currency(const std::string& name, const std::string& doing);
     std::shared_ptr<Zorvik::Features::Inventory::GameItem> Booster(BoosterType type) const;
     void Gain(const std::string& name, int value, const std::string& reason, bool includingBoost);
     // The saved counter, held to 0..N once the level table is in.

@@ -1,6 +1,7 @@
 #include "play/scenes/GamePlayScene.h"
 
 #include "platform/2d/Camera2D.h"
+#include "platform/Engine.h"
 #include "platform/2d/Grid2D.h"
 #include "platform/2d/SortingLayers.h"
 #include "platform/object/GameObject.h"

@@ -4,8 +4,7 @@
 
 namespace Zorvik::Utilities::Ads {
 
-AdsRuntime::~AdsRuntime() {
-    if (startHook) engine_.RemoveHook(startHook);
-}
+// Here, where AdsService is complete.
+AdsRuntime::~AdsRuntime() = default;
 
 }  // namespace Zorvik::Utilities::Ads

@@ -5,10 +5,11 @@
 #include <set>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/EngineService.h"
 #include "platform/routine/Routine.h"
 #include "platform/rx/ReactiveValue.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Subscription.h"
 #include "services/ads/AdBlocker.h"
 
 namespace Zorvik::Utilities::Ads {
@@ -36,7 +37,7 @@ public:
     // At most one running chain of each kind per placement.
     std::map<std::string, Platform::RoutineHandle> bannerRetries;
     std::map<std::string, Platform::RoutineHandle> loadRetries;
-    int startHook = 0;  // initialises the service once the first scene has loaded
+    Platform::Subscription startHook;  // initialises the service once the first scene has loaded
 
 private:
     Platform::Engine& engine_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/ads/AdsMediation.h"
 #include "services/ads/AdsRuntime.h"
@@ -43,19 +44,15 @@ void AdsService::Initialize() {
 
 void AdsService::InitializeAfterFirstSceneLoad(Engine& engine) {
     auto& rt = engine.Service<AdsRuntime>();
-    if (rt.startHook) engine.RemoveHook(rt.startHook);
-    rt.startHook = engine.AddHook(Engine::Phase::Input, [&engine, &rt] {
+    rt.startHook = engine.AddHook(Engine::Phase::Input, Platform::HookOrder::kGameStart, [&engine, &rt] {
         if (engine.Scenes().ActiveScene().name.empty()) return;
-        engine.RemoveHook(rt.startHook);
-        rt.startHook = 0;
+        rt.startHook.Dispose();
         Initialize();
     });
 }
 
 void AdsService::Cleanup() {
-    auto& rt = Runtime();
-    if (rt.startHook) rt.engine().RemoveHook(rt.startHook);
-    rt.startHook = 0;
+    Runtime().startHook.Dispose();
 }
 
 Observable<std::string> AdsService::OnAdsComplete() { return Runtime().onAdsComplete.AsObservable(); }

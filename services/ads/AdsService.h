@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/EngineFwd.h"
 #include "platform/ads/IAdsListener.h"
+#include "platform/routine/Routine.h"
 #include "platform/rx/Observable.h"
 #include "services/ads/AdBlocker.h"
 

@@ -1,6 +1,7 @@
 #include "services/notify/NotifyPopupTemplates.h"
 
 #include "platform/2d/Sprite.h"
+#include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -62,13 +63,14 @@ void BuildAdsConfirmPopup(Engine& e, GameObject& manager) {
     image.SetRaycastTarget(false);
 
     auto& popup = go.AddComponent<AdsConfirmPopup>();
-    Handle<AdsConfirmPopup> self(popup);
-    W::MakeButton(e, *parts.panel, "CancelButton", 0.27f, W::kNeutral, "Cancel").OnClick().AddListener([self] {
-        if (auto* p = self.Get()) p->Cancel();
-    });
-    W::MakeButton(e, *parts.panel, "WatchButton", 0.73f, W::kYes, "\xE2\x96\xB6 Watch").OnClick().AddListener([self] {
-        if (auto* p = self.Get()) p->WatchAds();
-    });
+    W::MakeButton(e, *parts.panel, "CancelButton", 0.27f, W::kNeutral, "Cancel")
+        .OnClick()
+        .AddListener([&popup] { popup.Cancel(); })
+        .AddTo(popup);
+    W::MakeButton(e, *parts.panel, "WatchButton", 0.73f, W::kYes, "\xE2\x96\xB6 Watch")
+        .OnClick()
+        .AddListener([&popup] { popup.WatchAds(); })
+        .AddTo(popup);
     go.SetActive(false);
 }
 

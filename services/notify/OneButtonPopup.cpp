@@ -12,7 +12,7 @@ void OneButtonPopup::Show(const std::string& title, const std::string& message, 
                           std::function<void()> onButton) {
     if (auto* t = titleText.Get()) t->SetPlainText(title);
     if (auto* m = messageText.Get()) m->SetPlainText(message);
-    RemoveHandler();
+    handler_.Dispose();
     const unsigned show = ++shows_;
     if (auto* b = button.Get()) {
         if (auto* label = b->GetComponentInChildren<TextLabel>(true)) label->SetPlainText(buttonText);
@@ -26,13 +26,8 @@ void OneButtonPopup::Show(const std::string& title, const std::string& message, 
 }
 
 void OneButtonPopup::Hide() {
-    RemoveHandler();
+    handler_.Dispose();
     gameObject().SetActive(false);
-}
-
-void OneButtonPopup::RemoveHandler() {
-    if (auto* b = button.Get(); b && handler_) b->OnClick().RemoveListener(handler_);
-    handler_ = 0;
 }
 
 }  // namespace Zorvik::Utilities::NotifyPopup

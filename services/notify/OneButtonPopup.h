@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/object/Component.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 class Button;
@@ -28,9 +29,7 @@ public:
     void Hide();
 
 private:
-    void RemoveHandler();
-
-    int handler_ = 0;
+    Platform::Subscription handler_;  // the click handler of the latest Show
     unsigned shows_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "services/notify/PopupWidgets.h"
 
 #include "platform/2d/Sprite.h"
+#include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

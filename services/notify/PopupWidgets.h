@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/EngineFwd.h"
 #include "platform/base/Math.h"
 
 namespace Zorvik::Platform {

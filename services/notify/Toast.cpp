@@ -1,5 +1,6 @@
 #include "services/notify/Toast.h"
 
+#include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"

@@ -20,7 +20,7 @@ void TwoButtonsPopup::Show(const std::string& title, const std::string& message,
     gameObject().SetActive(true);
 }
 
-int TwoButtonsPopup::Bind(Button& button, const std::string& text, std::function<void()> action, unsigned show) {
+Subscription TwoButtonsPopup::Bind(Button& button, const std::string& text, std::function<void()> action, unsigned show) {
     if (auto* label = button.GetComponentInChildren<TextLabel>(true)) label->SetPlainText(text);
     Handle<TwoButtonsPopup> self(this);
     return button.OnClick().AddListener([self, show, action = std::move(action)] {
@@ -35,9 +35,8 @@ void TwoButtonsPopup::Hide() {
 }
 
 void TwoButtonsPopup::RemoveHandlers() {
-    if (auto* yes = yesBtn.Get(); yes && yesHandler_) yes->OnClick().RemoveListener(yesHandler_);
-    if (auto* no = noBtn.Get(); no && noHandler_) no->OnClick().RemoveListener(noHandler_);
-    yesHandler_ = noHandler_ = 0;
+    yesHandler_.Dispose();
+    noHandler_.Dispose();
 }
 
 }  // namespace Zorvik::Utilities::NotifyPopup

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/object/Component.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Platform {
 class Button;
@@ -32,11 +33,13 @@ public:
     void Hide();
 
 private:
-    int Bind(Platform::Button& button, const std::string& text, std::function<void()> action, unsigned show);
+    Platform::Subscription Bind(Platform::Button& button, const std::string& text, std::function<void()> action,
+                                unsigned show);
     void RemoveHandlers();
 
-    int yesHandler_ = 0;
-    int noHandler_ = 0;
+    // The click handlers of the latest Show.
+    Platform::Subscription yesHandler_;
+    Platform::Subscription noHandler_;
     unsigned shows_ = 0;
 };
 

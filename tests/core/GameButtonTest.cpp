@@ -6,7 +6,7 @@
 #include "core/utilities/Spring3.h"
 #include "tests/platform/UiTest.h"
 
-namespace Rumblefort {
+namespace Emberlane {
 namespace {
 
 using namespace Zorvik::Platform;
@@ -177,4 +177,4 @@ TEST_F(GameButtonTest, ScalesItsTargetWhenOneIsSet) {
 }
 
 }  // namespace
-}  // namespace Rumblefort
+}  // namespace Emberlane

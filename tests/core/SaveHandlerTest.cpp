@@ -4,6 +4,7 @@
 #include "core/save/PlayerPrefSaveHandler.h"
 #include "core/sdk/ZKit.h"
 #include "core/sdk/ZKitRuntime.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
 

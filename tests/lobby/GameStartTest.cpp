@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lobby/GameComposition.h"
+#include "app/composition/GameComposition.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"
 

@@ -142,10 +142,11 @@ TEST_F(FrameStreamTest, SubscriptionBoundToComponentEndsWithIt) {
 TEST_F(FrameStreamTest, PerFrameIntervalAndNextFrame) {
     std::vector<long> frames, ticks;
     int nextFrame = 0, timer = 0;
-    auto a = FrameStreams::EveryUpdate().Subscribe([&](const long& f) { frames.push_back(f); });
-    auto b = FrameStreams::Interval(0.5).Subscribe([&](const long& n) { ticks.push_back(n); });
-    auto c = FrameStreams::NextFrame().Subscribe([&](const Unit&) { ++nextFrame; });
-    auto d = FrameStreams::Timer(1.0).Subscribe([&](const long&) { ++timer; });
+    const FrameStreams& streams = engine().Streams();
+    auto a = streams.EveryUpdate().Subscribe([&](const long& f) { frames.push_back(f); });
+    auto b = streams.Interval(0.5).Subscribe([&](const long& n) { ticks.push_back(n); });
+    auto c = streams.NextFrame().Subscribe([&](const Unit&) { ++nextFrame; });
+    auto d = streams.Timer(1.0).Subscribe([&](const long&) { ++timer; });
     StepFrames(3, 0.25);
     EXPECT_EQ(frames, (std::vector<long>{1, 2, 3}));
     EXPECT_EQ(ticks, (std::vector<long>{0}));

@@ -23,7 +23,7 @@ class UiPointerTest : public UiTest {
 public:
     Button& AddButton(const std::string& name, UiRect rect, Transform* parent = nullptr) {
         auto& b = ImageBox(name, rect, parent).AddComponent<Button>();
-        b.OnClick().AddListener([this, name] { clicks.push_back(name); });
+        b.OnClick().AddListener([this, name] { clicks.push_back(name); }).AddTo(b);
         return b;
     }
     // A full-screen canvas in front of (order > 0) or behind the test canvas.
@@ -273,20 +273,23 @@ TEST_F(UiPointerTest, ButtonTintFollowsItsState) {
     EXPECT_EQ(image->DrawColor(), (Color{0.78f, 0, 0, 0.5f})) << "the tint multiplies the colour";
 }
 
-TEST_F(UiPointerTest, ListenersAreRemovedByIdOrAllAtOnce) {
+TEST_F(UiPointerTest, ListenersEndWithTheirSubscriptionOrTheirGroup) {
     int a = 0, b = 0;
-    const int ida = button->OnClick().AddListener([&] { ++a; });
-    button->OnClick().AddListener([&] { ++b; });
+    CompositeSubscription group;
+    Subscription subA = button->OnClick().AddListener([&] { ++a; });
+    button->OnClick().AddListener([&] { ++b; }).AddTo(group);
     const Vec2 at = CenterOf(button->gameObject());
     pointer().Tap(at);
     Play();
     EXPECT_EQ((std::pair{a, b}), (std::pair{1, 1}));
-    EXPECT_TRUE(button->OnClick().RemoveListener(ida));
-    EXPECT_FALSE(button->OnClick().RemoveListener(ida));
+    EXPECT_EQ(button->OnClick().ListenerCount(), 3u);  // with the fixture's own
+    subA.Dispose();
+    subA.Dispose();
+    EXPECT_EQ(button->OnClick().ListenerCount(), 2u);
     pointer().Tap(at);
     Play();
     EXPECT_EQ((std::pair{a, b}), (std::pair{1, 2}));
-    button->OnClick().RemoveAllListeners();
+    group.Dispose();
     pointer().Tap(at);
     Play();
     EXPECT_EQ((std::pair{a, b}), (std::pair{1, 2}));
@@ -294,10 +297,12 @@ TEST_F(UiPointerTest, ListenersAreRemovedByIdOrAllAtOnce) {
 
 TEST_F(UiPointerTest, ClickHandlersMayDestroyAndAddListeners) {
     int later = 0;
-    button->OnClick().AddListener([&] {
-        button->OnClick().AddListener([&] { ++later; });
-        engine().Destroy(button->gameObject());
-    });
+    button->OnClick()
+        .AddListener([&] {
+            button->OnClick().AddListener([&] { ++later; }).AddTo(*button);
+            engine().Destroy(button->gameObject());
+        })
+        .AddTo(*button);
     pointer().Tap(CenterOf(button->gameObject())).Tap(CenterOf(button->gameObject()));
     Play();
     EXPECT_EQ(clicks, Journal{"button"});

@@ -25,7 +25,7 @@ protected:
         fillImage = &fillGo.AddComponent<Image>();
         fillImage->SetRaycastTarget(false);
         slider->SetFillRect(fill);
-        slider->OnValueChanged().AddListener([this](float v) { changes.push_back(v); });
+        slider->OnValueChanged().AddListener([this](float v) { changes.push_back(v); }).AddTo(*slider);
     }
 
     Slider* slider;

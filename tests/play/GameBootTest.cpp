@@ -9,7 +9,7 @@
 #include "platform/ads/AdsMediation.h"
 #include "platform/ads/LocalAdsClient.h"
 #include "platform/audio/SoundManager.h"
-#include "platform/cloud/LocalCloudStore.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "play/PlayInstaller.h"
 #include "play/boot/Boot.h"
 #include "platform/ui/Button.h"
@@ -128,7 +128,7 @@ TEST_F(GameBootTest, AFirstSceneThatFailsToLoadShowsThatTheGameCouldNotStart) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->gameObject().ActiveInHierarchy());
     EXPECT_EQ(popup->messageText->Text(), "The game could not start.");
-    popup->button->OnClick().Invoke();
+    popup->button->OnPointerClick(PointerEventData{});
     EXPECT_TRUE(e.QuitRequested()) << "its button ends the run";
 }
 

@@ -38,6 +38,7 @@ protected:
         engine().Service<Zorvik::ZKitRuntime>().saveHandler =
             std::make_unique<Zorvik::SaveHandlers::PlayerPrefSaveHandler>();
         PlayInstaller::Install(engine());
+        PlayInstaller::MakePersistentObjects(engine());
         StepFrames(3);
     }
 

@@ -6,6 +6,7 @@
 
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "play/PlayInstaller.h"
 #include "play/boot/Boot.h"
@@ -31,6 +32,7 @@ public:
         Zorvik::EconomyInstaller::Install(engine());
         Zorvik::ServicesInstaller::Install(engine());
         PlayInstaller::Install(engine());
+        PlayInstaller::MakePersistentObjects(engine());
         engine().Scenes().Register("LobbyScene", 2, [](Engine&) {});
         store().SetInt(Boot::kLevelCounterKey, kSavedCounter);
     }

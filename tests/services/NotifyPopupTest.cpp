@@ -23,6 +23,8 @@ using ::Zorvik::Testing::ServicesTest;
 using Journal = std::vector<std::string>;
 
 std::string LabelOf(Button* button) { return button->GetComponentInChildren<TextLabel>(true)->Text(); }
+// A click as the event system delivers it.
+void Click(Button& button) { button.OnPointerClick(PointerEventData{}); }
 
 class NotifyPopupTest : public ServicesTest {
 protected:
@@ -187,13 +189,13 @@ TEST_F(NotifyPopupTest, AClickRunsTheActionOfTheLatestShowOnceThenCloses) {
         SCOPED_TRACE(c.name);
         Journal journal;
         c.show(journal);
-        (c.clickYes ? popup->yesBtn : popup->noBtn)->OnClick().Invoke();
+        Click(*(c.clickYes ? popup->yesBtn : popup->noBtn));
         EXPECT_EQ(journal, c.ran);
         EXPECT_EQ(popup->gameObject().ActiveSelf(), c.openAfter);
         if (c.openAfter) {
             EXPECT_EQ(popup->titleText->Text(), "second");
             journal.clear();
-            popup->yesBtn->OnClick().Invoke();
+            Click(*popup->yesBtn);
             EXPECT_EQ(journal, Journal{"second:yes"});
             EXPECT_FALSE(popup->gameObject().ActiveSelf());
         }
@@ -208,11 +210,11 @@ TEST_F(NotifyPopupTest, AnActionMayOpenAnotherPopup) {
     NotifyPopupManager::ShowTwoButtonsPopup("Buy?", "", [&] {
         NotifyPopupManager::ShowOneButtonPopup("Bought", "", "OK", [&] { journal.push_back("ok"); });
     }, {});
-    manager.GetTwoButtonsPopup()->yesBtn->OnClick().Invoke();
+    Click(*manager.GetTwoButtonsPopup()->yesBtn);
     EXPECT_FALSE(manager.GetTwoButtonsPopup()->gameObject().ActiveSelf());
     auto* one = manager.GetOneButtonPopup();
     EXPECT_TRUE(one->gameObject().ActiveSelf());
-    one->button->OnClick().Invoke();
+    Click(*one->button);
     EXPECT_EQ(journal, Journal{"ok"});
     EXPECT_FALSE(one->gameObject().ActiveSelf());
 }
@@ -220,13 +222,14 @@ TEST_F(NotifyPopupTest, AnActionMayOpenAnotherPopup) {
 TEST_F(NotifyPopupTest, ClosingRemovesOnlyTheHandlersThePopupAdded) {
     auto* one = manager.GetOneButtonPopup();
     int clickSounds = 0;
-    one->button->OnClick().AddListener([&] { ++clickSounds; });
+    auto clickSound = one->button->OnClick().AddListener([&] { ++clickSounds; });
     int oks = 0;
     NotifyPopupManager::ShowOneButtonPopup("t", "m", "OK", [&] { ++oks; });
-    one->button->OnClick().Invoke();
+    Click(*one->button);
     NotifyPopupManager::ShowOneButtonPopup("t", "m", "OK", {});
     one->Hide();
-    one->button->OnClick().Invoke();
+    one->gameObject().SetActive(true);  // open again without a Show: a hidden button takes no click
+    Click(*one->button);
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(clickSounds, 2);
 }
@@ -238,7 +241,8 @@ TEST_F(NotifyPopupTest, ThePopupTakesRealTapsAndKeepsThemFromWhatLiesBelow) {
     RectTransform::Ensure(play).Stretch();
     play.AddComponent<Image>();
     int plays = 0;
-    play.AddComponent<Button>().OnClick().AddListener([&] { ++plays; });
+    auto& playButton = play.AddComponent<Button>();
+    playButton.OnClick().AddListener([&] { ++plays; }).AddTo(playButton);
     StepFrame();
 
     Journal journal;

@@ -94,6 +94,7 @@ private:
         e.template Service<Zorvik::ZKitRuntime>().saveHandler = std::make_unique<Zorvik::SaveHandlers::PlayerPrefSaveHandler>();
         Zorvik::ServicesInstaller::Install(e);
         PlayInstaller::Install(e);
+        PlayInstaller::MakePersistentObjects(e);
         this->StepFrames(3);
         PreloadManager* holder = PreloadManager::Find();
         ASSERT_TRUE(holder && holder->IsLoaded());

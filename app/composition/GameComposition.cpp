@@ -1,4 +1,4 @@
-#include "lobby/GameComposition.h"
+#include "app/composition/GameComposition.h"
 
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
@@ -14,6 +14,7 @@ void GameComposition::Install(Zorvik::Platform::Engine& engine) {
     Zorvik::ServicesInstaller::Install(engine);
     PlayInstaller::Install(engine);
     LobbyScene::Register(engine);
+    PlayInstaller::MakePersistentObjects(engine);
 }
 
 }  // namespace Emberlane
