@@ -1,13 +1,12 @@
 #include "platform/sdl/SpriteTextures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/assets/ContentPath.h"
 #include "platform/sdl/ImageResample.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/ShapeRasterizer.h"
 
 namespace Zorvik::Platform {
@@ -67,12 +66,10 @@ const PixelImage* SpriteTextures::BaseImage(const std::string& path) {
     std::string error;
     if (!ResolveContentPath(contentDir_, path, file, error)) {
         WarnOnce(key, "Sprite image \"" + path + "\": " + error + "; drawn as a placeholder");
-    } else if (SurfacePtr surface{IMG_Load(file.string().c_str())}) {
-        image = ToPixelImage(surface.get());
+    } else if ((image = PngFile::Read(file, error))) {
         BleedEdges(*image);
     } else {
-        WarnOnce(key, "Sprite image \"" + file.string() + "\" could not be read (" + IMG_GetError() +
-                          "); drawn as a placeholder");
+        WarnOnce(key, "Sprite image \"" + file.string() + "\" could not be read (" + error + "); drawn as a placeholder");
     }
     auto& slot = bases_[key] = std::move(image);
     return slot ? &*slot : nullptr;
