@@ -3,8 +3,10 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <array>
+#include <algorithm>
 #include <bit>
+#include <cstring>
+#include <future>
 #include <fstream>
 
 #include "platform/base/Log.h"
@@ -25,6 +27,19 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
     PutU32(out, static_cast<std::uint32_t>(crc));
 }
 
+// 0xAARRGGBB as the bytes R, G, B, A in memory.
+std::uint32_t ToRgbaBytes(std::uint32_t p) {
+    if constexpr (std::endian::native == std::endian::little)
+        return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    else
+        return (p << 8) | (p >> 24);
+}
+
+// a - b in each byte, without borrows between bytes.
+std::uint32_t ByteDifference(std::uint32_t a, std::uint32_t b) {
+    return ((a | 0x80808080u) - (b & 0x7F7F7F7Fu)) ^ ((a ^ ~b) & 0x80808080u);
+}
+
 // Rows of RGBA bytes, each after its filter byte: Sub (1), the difference
 // to the pixel on the left, which turns flat runs into zeros.
 std::vector<std::uint8_t> FilteredRows(const PixelImage& image) {
@@ -36,34 +51,72 @@ std::vector<std::uint8_t> FilteredRows(const PixelImage& image) {
         *out++ = 1;
         std::uint32_t left = 0;
         for (std::size_t x = 0; x < w; ++x) {
-            const std::uint32_t p = row[x];
-            const std::array<std::uint8_t, 4> now{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                                                  static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
-            const std::array<std::uint8_t, 4> before{static_cast<std::uint8_t>(left >> 16), static_cast<std::uint8_t>(left >> 8),
-                                                     static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(left >> 24)};
-            for (std::size_t c = 0; c < 4; ++c) *out++ = static_cast<std::uint8_t>(now[c] - before[c]);
-            left = p;
+            const std::uint32_t now = ToRgbaBytes(row[x]);
+            const std::uint32_t d = ByteDifference(now, left);
+            std::memcpy(out, &d, 4);
+            out += 4;
+            left = now;
         }
     }
     return rows;
 }
 
+constexpr std::size_t kBandBytes = 256 * 1024;
+constexpr std::size_t kMaxBands = 8;
+
+// Raw deflate data of one band at the fastest level; the last band ends the
+// stream, the others end on a byte boundary (a full flush).
+std::optional<std::vector<std::uint8_t>> DeflateBand(const std::uint8_t* data, std::size_t size, bool last) {
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return std::nullopt;
+    std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(size)) + 16);
+    z.next_in = const_cast<std::uint8_t*>(data);
+    z.avail_in = static_cast<uInt>(size);
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&z, last ? Z_FINISH : Z_FULL_FLUSH);
+    const bool ok = last ? result == Z_STREAM_END : (result == Z_OK && z.avail_in == 0);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    if (!ok) return std::nullopt;
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PngFile::Encode(const PixelImage& image) {
+    if (image.Empty()) return {};
     const std::vector<std::uint8_t> rows = FilteredRows(image);
-    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(rows.size())));
-    uLongf packedSize = static_cast<uLongf>(packed.size());
-    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK) return {};
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4 + 1;
+    const auto height = static_cast<std::size_t>(image.height);
+    // Bands of rows deflated side by side, each ending on a byte boundary so
+    // the pieces join into one stream; no match reaches back across a band.
+    const std::size_t bandCount = std::clamp<std::size_t>(rows.size() / kBandBytes, 1, kMaxBands);
+    std::vector<std::future<std::optional<std::vector<std::uint8_t>>>> bands;
+    for (std::size_t b = 0; b < bandCount; ++b) {
+        const std::size_t from = height * b / bandCount * rowBytes, to = height * (b + 1) / bandCount * rowBytes;
+        const bool last = b + 1 == bandCount;
+        auto work = [&rows, from, to, last] { return DeflateBand(rows.data() + from, to - from, last); };
+        bands.push_back(std::async(last ? std::launch::deferred : std::launch::async, work));
+    }
+    std::vector<std::uint8_t> stream{0x78, 0x01};  // deflate, 32 KiB window, fastest
+    bool ok = true;
+    for (auto& band : bands) {
+        auto bytes = band.get();
+        if (!bytes) ok = false;
+        else stream.insert(stream.end(), bytes->begin(), bytes->end());
+    }
+    if (!ok) return {};
+    PutU32(stream, static_cast<std::uint32_t>(adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()))));
 
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    out.reserve(packedSize + 64);
+    out.reserve(stream.size() + 64);
     std::vector<std::uint8_t> header;
     PutU32(header, static_cast<std::uint32_t>(image.width));
     PutU32(header, static_cast<std::uint32_t>(image.height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
     PutChunk(out, "IHDR", header.data(), header.size());
-    PutChunk(out, "IDAT", packed.data(), packedSize);
+    PutChunk(out, "IDAT", stream.data(), stream.size());
     PutChunk(out, "IEND", nullptr, 0);
     return out;
 }

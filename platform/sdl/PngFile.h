@@ -11,9 +11,10 @@
 namespace Zorvik::Platform {
 
 // PNG files: read through libpng, written by our own encoder, tuned for
-// speed (each row filtered by the difference to its left, then the fastest
-// deflate level) since screenshots are taken at exit and in tests. Failures
-// are logged; a file that is not a readable PNG gives nullopt.
+// speed since screenshots are taken at exit and in tests: each row filtered
+// by the difference to its left, then bands of rows deflated at the fastest
+// level on threads of their own. Failures are logged; a file that is not a
+// readable PNG gives nullopt.
 class PngFile {
 public:
     static std::optional<PixelImage> Load(const std::filesystem::path& file);
