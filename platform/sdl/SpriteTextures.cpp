@@ -114,9 +114,31 @@ std::optional<PixelImage> SpriteTextures::Make(const SpriteSource& src, Vec2 spr
     return std::nullopt;
 }
 
+std::size_t SpriteTextures::MemoHash::operator()(const MemoKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.sprite);
+    for (int v : {k.w, k.h, k.silhouette ? 1 : 0}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+    return h;
+}
+
 const CachedTexture* SpriteTextures::For(const Sprite& sprite, Vec2 box, bool silhouette) {
+    const int w = Step(std::abs(box.x)), h = Step(std::abs(box.y));
+    if (memoGeneration_ != cache_.Generation() || memo_.size() > TextureCache::kMaxEntries) {
+        memo_.clear();
+        memoGeneration_ = cache_.Generation();
+    }
+    const MemoKey key{&sprite, w, h, silhouette};
+    auto it = memo_.find(key);
+    if (it != memo_.end() && it->second.source == sprite.Source() && it->second.pixelSize == sprite.PixelSize()) {
+        cache_.MarkUsed(*it->second.texture);
+        return it->second.texture;
+    }
+    const CachedTexture* texture = Lookup(sprite, w, h, silhouette);
+    if (texture && memoGeneration_ == cache_.Generation()) memo_.insert_or_assign(key, Memo{sprite.Source(), sprite.PixelSize(), texture});
+    return texture;
+}
+
+const CachedTexture* SpriteTextures::Lookup(const Sprite& sprite, int w, int h, bool silhouette) {
     const SpriteSource& src = sprite.Source();
-    int w = Step(std::abs(box.x)), h = Step(std::abs(box.y));
     if (src.kind == SpriteSource::Kind::Glyph) {
         w = std::min(w, 512);
         h = std::min(h, 512);
