@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/CoreInstaller.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/2d/SpriteRenderer.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/ui/Canvas.h"
@@ -126,6 +128,30 @@ void BM_RenderAnimatedFrame(benchmark::State& state) {
     state.counters["textures"] = static_cast<double>(f.offscreen->Renderer().LastFrame().textures);
 }
 BENCHMARK(BM_RenderAnimatedFrame)->Unit(benchmark::kMillisecond);
+
+// The game's boot screen three frames in, as the screen tests draw it.
+void BM_BootScreenFrame(benchmark::State& state) {
+    Log::SetEchoLevel(LogLevel::Warning);
+    std::string error;
+    auto sdl = SdlContext::Open(SdlContext::Video::Headless, error);
+    auto offscreen = sdl ? SdlOffscreen::Create(540, 960, error) : nullptr;
+    if (!offscreen) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        Engine engine;
+        LogicalScreen::Apply(engine, 540, 960);
+        CoreInstaller::Install(engine);
+        engine.Scenes().LoadScene(0);
+        for (int i = 0; i < 3; ++i) engine.Step(1 / 60.);
+        offscreen->Draw(engine);
+        for (auto _ : state) offscreen->Draw(engine);
+        state.counters["graphics"] = offscreen->Renderer().LastFrame().graphics;
+    }
+    offscreen.reset();
+}
+BENCHMARK(BM_BootScreenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Zorvik::Platform

@@ -16,12 +16,20 @@ bool SoundLibrary::Add(SoundClipPtr clip) {
 }
 
 void SoundLibrary::AddSynthesized() {
-    for (const SoundClipPtr& clip : SoundSynth::All()) Add(clip);
+    for (std::string_view name : SoundSynth::Names()) clips_.insert_or_assign(std::string(name), nullptr);
 }
 
 SoundClipPtr SoundLibrary::Find(std::string_view name) const {
     auto it = clips_.find(name);
-    return it != clips_.end() ? it->second : nullptr;
+    if (it == clips_.end()) return nullptr;
+    return it->second ? it->second : SoundSynth::Shared(name);
+}
+
+std::vector<std::string> SoundLibrary::Unbuilt() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : clips_)
+        if (!clip) names.push_back(name);
+    return names;
 }
 
 std::vector<std::string> SoundLibrary::Names() const {

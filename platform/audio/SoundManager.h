@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <future>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,7 +34,8 @@ struct SoundEvent {
 // the synthesised clips in its library (SoundSynth) and no backend, so it is
 // silent until the host calls SetBackend. Everything asked to be heard is
 // also written to the journal, with or without a backend, so headless tests
-// can check it.
+// can check it. The samples of a synthesised clip are made only for a
+// backend: ahead on a worker thread once one is set, or on first use.
 //
 // - A muted track plays and records nothing. The music track keeps its
 //   current clip while muted; unmuting starts a looping one again.
@@ -85,14 +88,22 @@ public:
     void ClearJournal() { journal_.clear(); }
 
 private:
-    SoundClipPtr Resolve(std::string_view name);
+    struct Music {
+        std::string name;
+        SoundClipPtr clip;  // null until a backend needs it
+        bool fromLibrary = false;
+    };
+
+    bool Known(std::string_view name);
+    const SoundClipPtr& MusicClip();
     void StartMusic();
-    void Record(SoundTrack track, const std::string& clip, float volume, float pitch);
+    void Effect(std::string_view name, SoundClipPtr clip, float volume, float pitch);
+    void Record(SoundTrack track, std::string_view clip, float volume, float pitch);
     void OnPause(bool paused);
 
     SoundLibrary library_;
     std::unique_ptr<AudioBackend> backend_;
-    SoundClipPtr music_;
+    std::optional<Music> music_;
     bool musicLoops_ = true;
     float musicVolume_ = 1;
     float sfxVolume_ = 1;
@@ -102,6 +113,7 @@ private:
     std::deque<SoundEvent> journal_;
     std::set<std::string, std::less<>> warnedNames_;
     Subscription pauseSubscription_;
+    std::future<void> synthesis_;  // the clips made ahead for a backend
 };
 
 }  // namespace Zorvik::Platform

@@ -1,7 +1,9 @@
 #include "platform/audio/SoundSynth.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <string>
 
 #include "platform/audio/ToneBuffer.h"
@@ -221,10 +223,35 @@ std::shared_ptr<SoundClip> SoundSynth::Build(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+struct SharedSlot {
+    std::once_flag built;
+    SoundClipPtr clip;
+};
+std::array<SharedSlot, kRecipes.size()> gShared;
+std::atomic<std::size_t> gSharedBuilt{0};
+
+}  // namespace
+
+SoundClipPtr SoundSynth::Shared(std::string_view name) {
+    for (std::size_t i = 0; i < kRecipes.size(); ++i) {
+        if (kRecipes[i].name != name) continue;
+        std::call_once(gShared[i].built, [&] {
+            gShared[i].clip = Build(name);
+            ++gSharedBuilt;
+        });
+        return gShared[i].clip;
+    }
+    return nullptr;
+}
+
+std::size_t SoundSynth::SharedBuilt() { return gSharedBuilt.load(); }
+
 const std::vector<SoundClipPtr>& SoundSynth::All() {
     static const auto clips = [] {
         std::vector<SoundClipPtr> all;
-        for (const Recipe& r : kRecipes) all.push_back(Build(r.name));
+        for (const Recipe& r : kRecipes) all.push_back(Shared(r.name));
         return all;
     }();
     return clips;

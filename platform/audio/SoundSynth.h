@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,13 @@ public:
     static const std::vector<std::string_view>& Names();
     // A fresh clip; nullptr for a name not in Names().
     static std::shared_ptr<SoundClip> Build(std::string_view name);
-    // Every clip, built on the first call and shared by all callers after.
+    // The clip shared by all callers, built on its first call (from any
+    // thread; a second caller waits for the first); nullptr for a name not
+    // in Names().
+    static SoundClipPtr Shared(std::string_view name);
+    // How many shared clips the process has built so far.
+    static std::size_t SharedBuilt();
+    // Every clip, shared as above; builds the ones not asked for yet.
     static const std::vector<SoundClipPtr>& All();
 };
 

@@ -1,15 +1,13 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
@@ -20,72 +18,37 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
-constexpr int kMusicChannels = 2;  // channels 0 and 1 take turns so tracks cross-fade
-constexpr int kEffectChannels = 16;
-constexpr int kEffectGroup = 1;
-constexpr int kMusicFadeInMs = 40;
-constexpr int kMusicFadeOutMs = 250;
-constexpr int kPitchSteps = 100;  // pitch is cached in hundredths
-constexpr std::size_t kMaxClipBytes = 0x7FFFFF00u;
+constexpr std::size_t kMusicVoices = 2;  // take turns so tracks cross-fade
+constexpr std::size_t kEffectVoices = 16;
+constexpr double kMusicFadeInSeconds = 0.04;
+constexpr double kMusicFadeOutSeconds = 0.25;
 
-// SDL_mixer has one device per process.
+// One device per process.
 bool gDeviceOpen = false;
 
-struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+float SafeVolume(float volume) { return std::isnan(volume) ? 0.f : Clamp01(volume); }
+
+// One clip playing: read at `step` clip samples per device frame (the pitch
+// and the rate change together), its gain ramping towards `target`.
+struct Voice {
+    SoundClipPtr clip;  // kept until the slot is reused, so the audio thread frees nothing
+    bool playing = false;
+    bool loop = false;
+    double position = 0;
+    double step = 1;
+    float volume = 1;
+    float gain = 1;
+    float target = 1;
+    float ramp = 0;  // gain change per frame
+    std::uint64_t started = 0;
 };
-using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-
-int MixVolume(float volume) {
-    return static_cast<int>(std::lround((std::isnan(volume) ? 0.f : Clamp01(volume)) * MIX_MAX_VOLUME));
-}
-
-void PutU16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    PutU16(out, v & 0xFFFF);
-    PutU16(out, v >> 16);
-}
-
-void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
-
-// A mono 16-bit RIFF WAV image of the samples, declared at `rate`: a rate
-// other than the clip's shifts the pitch when SDL converts to the device.
-std::vector<std::uint8_t> WavImage(const SoundClip& clip, std::uint32_t rate) {
-    const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    PutU32(out, 36 + dataBytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, 1);  // PCM
-    PutU16(out, 1);  // mono
-    PutU32(out, rate);
-    PutU32(out, rate * 2);
-    PutU16(out, 2);
-    PutU16(out, 16);
-    PutTag(out, "data");
-    PutU32(out, dataBytes);
-    for (std::int16_t s : clip.samples) PutU16(out, static_cast<std::uint16_t>(s));
-    return out;
-}
 
 class SdlAudioBackend final : public AudioBackend {
 public:
-    SdlAudioBackend() {
-        Mix_AllocateChannels(kMusicChannels + kEffectChannels);
-        Mix_GroupChannels(kMusicChannels, kMusicChannels + kEffectChannels - 1, kEffectGroup);
-    }
+    SdlAudioBackend() = default;
 
     ~SdlAudioBackend() override {
-        Mix_HaltChannel(-1);
-        chunks_.clear();
-        Mix_CloseAudio();
+        if (device_) SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         gDeviceOpen = false;
     }
@@ -93,92 +56,152 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
+    // False, with SDL's error, when no device opens.
+    bool Open() {
+        SDL_AudioSpec want{};
+        want.freq = kFrequency;
+        want.format = AUDIO_F32SYS;
+        want.channels = kOutputChannels;
+        want.samples = kBufferFrames;
+        want.callback = &SdlAudioBackend::Fill;
+        want.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+        if (!device_) return false;
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+
     void PlayEffect(const SoundClipPtr& clip, float volume, float pitch) override {
-        if (paused_) return;
-        Mix_Chunk* chunk = ChunkFor(clip, pitch);
-        if (!chunk) return;
-        int channel = Mix_GroupAvailable(kEffectGroup);
-        if (channel < 0) {
-            channel = Mix_GroupOldest(kEffectGroup);
-            if (channel < 0) return;
-            Mix_HaltChannel(channel);
+        if (paused_ || !Playable(clip)) return;
+        Lock lock(device_);
+        Voice* slot = nullptr;
+        for (std::size_t i = kMusicVoices; i < voices_.size(); ++i) {
+            Voice& v = voices_[i];
+            if (!v.playing) {
+                slot = &v;
+                break;
+            }
+            if (!slot || v.started < slot->started) slot = &v;  // none free: the oldest gives way
         }
-        // The channel is idle, so its volume is in place before the first sample.
-        Mix_Volume(channel, MixVolume(volume));
-        if (Mix_PlayChannel(channel, chunk, 0) < 0) WarnPlayFailure();
+        Start(*slot, clip, volume, std::clamp(std::isnan(pitch) ? 1.f : pitch, 0.5f, 2.f), false);
     }
 
     void PlayMusic(const SoundClipPtr& clip, float volume, bool loop) override {
-        Mix_Chunk* chunk = ChunkFor(clip, 1.f);
-        if (!chunk) return;
+        if (!Playable(clip)) return;
+        Lock lock(device_);
         FadeOutMusic();
-        musicChannel_ = (musicChannel_ + 1) % kMusicChannels;
-        Mix_HaltChannel(musicChannel_);  // the tail of an older fade-out
-        Mix_Volume(musicChannel_, MixVolume(volume));
-        if (Mix_FadeInChannel(musicChannel_, chunk, loop ? -1 : 0, kMusicFadeInMs) < 0) {
-            WarnPlayFailure();
-            return;
-        }
-        if (paused_) Mix_Pause(musicChannel_);
+        music_ = (music_ + 1) % kMusicVoices;
+        Voice& v = voices_[music_];  // the tail of an older fade-out stops here
+        Start(v, clip, volume, 1.f, loop);
+        v.gain = 0;
+        v.ramp = FadeRate(kMusicFadeInSeconds);
     }
 
-    void StopMusic() override { FadeOutMusic(); }
+    void StopMusic() override {
+        Lock lock(device_);
+        FadeOutMusic();
+    }
 
-    void SetMusicVolume(float volume) override { Mix_Volume(musicChannel_, MixVolume(volume)); }
+    void SetMusicVolume(float volume) override {
+        Lock lock(device_);
+        voices_[music_].volume = SafeVolume(volume);
+    }
 
     void SetPaused(bool paused) override {
         if (paused_ == paused) return;
         paused_ = paused;
-        if (paused)
-            Mix_Pause(-1);
-        else
-            Mix_Resume(-1);
+        SDL_PauseAudioDevice(device_, paused ? 1 : 0);
     }
 
 private:
-    struct CachedChunk {
-        SoundClipPtr clip;  // keeps the key's address from being reused
-        ChunkPtr chunk;     // null when the clip could not be converted
+    class Lock {
+    public:
+        explicit Lock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+        ~Lock() { SDL_UnlockAudioDevice(device_); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        SDL_AudioDeviceID device_;
     };
 
+    bool Playable(const SoundClipPtr& clip) {
+        if (!clip) return false;
+        if (!clip->samples.empty() && clip->sampleRate > 0) return true;
+        if (warnedClips_.insert(clip->name).second)
+            Log::Warning("SdlAudio: clip '" + clip->name + "' has no playable samples");
+        return false;
+    }
+
+    float FadeRate(double seconds) const { return static_cast<float>(1.0 / (seconds * spec_.freq)); }
+
+    void Start(Voice& v, const SoundClipPtr& clip, float volume, float pitch, bool loop) {
+        v.clip = clip;
+        v.playing = true;
+        v.loop = loop;
+        v.position = 0;
+        v.step = static_cast<double>(clip->sampleRate) * pitch / spec_.freq;
+        v.volume = SafeVolume(volume);
+        v.gain = v.target = 1;
+        v.ramp = 0;
+        v.started = ++started_;
+    }
+
     void FadeOutMusic() {
-        if (Mix_Playing(musicChannel_)) Mix_FadeOutChannel(musicChannel_, kMusicFadeOutMs);
+        Voice& v = voices_[music_];
+        if (!v.playing) return;
+        v.target = 0;
+        v.ramp = FadeRate(kMusicFadeOutSeconds);
     }
 
-    Mix_Chunk* ChunkFor(const SoundClipPtr& clip, float pitch) {
-        if (!clip) return nullptr;
-        const int step = static_cast<int>(
-            std::lround(std::clamp(std::isnan(pitch) ? 1.f : pitch, 0.5f, 2.f) * kPitchSteps));
-        const auto key = std::make_pair(clip.get(), step);
-        auto it = chunks_.find(key);
-        if (it == chunks_.end()) it = chunks_.emplace(key, CachedChunk{clip, Convert(*clip, step)}).first;
-        return it->second.chunk.get();
+    static void Fill(void* self, Uint8* stream, int bytes) {
+        static_cast<SdlAudioBackend*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                                 static_cast<std::size_t>(bytes) / sizeof(float));
     }
 
-    static ChunkPtr Convert(const SoundClip& clip, int step) {
-        if (clip.samples.empty() || clip.sampleRate <= 0 || clip.samples.size() * 2 > kMaxClipBytes) {
-            Log::Warning("SdlAudio: clip '" + clip.name + "' has no playable samples");
-            return nullptr;
+    // Runs on SDL's audio thread, under the device lock.
+    void Mix(float* out, std::size_t count) {
+        std::fill(out, out + count, 0.f);
+        const std::size_t channels = spec_.channels > 0 ? spec_.channels : 1;
+        const std::size_t frames = count / channels;
+        for (Voice& v : voices_) {
+            if (!v.playing) continue;
+            const std::vector<std::int16_t>& s = v.clip->samples;
+            const double length = static_cast<double>(s.size());
+            for (std::size_t f = 0; f < frames; ++f) {
+                if (v.position >= length) {
+                    if (!v.loop) {
+                        v.playing = false;
+                        break;
+                    }
+                    v.position = std::fmod(v.position, length);
+                }
+                const auto i = static_cast<std::size_t>(v.position);
+                const auto frac = static_cast<float>(v.position - static_cast<double>(i));
+                const float a = s[i];
+                const float b = i + 1 < s.size() ? s[i + 1] : (v.loop ? s[0] : 0.f);
+                const float sample = (a + (b - a) * frac) / 32768.f * v.volume * v.gain;
+                for (std::size_t c = 0; c < channels; ++c) out[f * channels + c] += sample;
+                v.position += v.step;
+                if (v.gain != v.target) {
+                    v.gain = v.gain < v.target ? std::min(v.target, v.gain + v.ramp) : std::max(v.target, v.gain - v.ramp);
+                    if (v.gain <= 0 && v.target <= 0) {
+                        v.playing = false;
+                        break;
+                    }
+                }
+            }
         }
-        const auto rate = static_cast<std::uint32_t>(
-            std::max(1L, std::lround(static_cast<double>(clip.sampleRate) * step / kPitchSteps)));
-        const std::vector<std::uint8_t> wav = WavImage(clip, rate);
-        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-        ChunkPtr chunk(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr);
-        if (!chunk) Log::Warning("SdlAudio: clip '" + clip.name + "' not converted: " + Mix_GetError());
-        return chunk;
+        for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
     }
 
-    void WarnPlayFailure() {
-        if (warnedPlay_) return;
-        warnedPlay_ = true;
-        Log::Warning(std::string("SdlAudio: a sound could not start: ") + Mix_GetError());
-    }
-
-    std::map<std::pair<const SoundClip*, int>, CachedChunk> chunks_;
-    int musicChannel_ = kMusicChannels - 1;  // the first track goes on channel 0
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+    std::array<Voice, kMusicVoices + kEffectVoices> voices_;
+    std::size_t music_ = kMusicVoices - 1;  // the first track goes on voice 0
+    std::uint64_t started_ = 0;
     bool paused_ = false;
-    bool warnedPlay_ = false;
+    std::set<std::string> warnedClips_;
 };
 
 }  // namespace
@@ -192,13 +215,13 @@ std::unique_ptr<AudioBackend> CreateSdlAudioBackend() {
         Log::Warning(std::string("No audio device: running silent (") + SDL_GetError() + ")");
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
-        Log::Warning(std::string("No audio device: running silent (") + Mix_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    auto backend = std::make_unique<SdlAudioBackend>();
+    gDeviceOpen = true;  // the backend's destructor closes the subsystem again
+    if (!backend->Open()) {
+        Log::Warning(std::string("No audio device: running silent (") + SDL_GetError() + ")");
         return nullptr;
     }
-    gDeviceOpen = true;
-    return std::make_unique<SdlAudioBackend>();
+    return backend;
 }
 
 }  // namespace Zorvik::Platform

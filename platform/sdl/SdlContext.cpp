@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlContext.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -40,12 +39,10 @@ std::unique_ptr<SdlContext> SdlContext::Open(Video video, std::string& error) {
         SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // formats that fail to start just fail to load later
     return std::unique_ptr<SdlContext>(new SdlContext(video));
 }
 
 SdlContext::~SdlContext() {
-    IMG_Quit();
     TTF_Quit();
     SDL_QuitSubSystem(kSubsystems);
     SDL_Quit();

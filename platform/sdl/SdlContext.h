@@ -5,7 +5,7 @@
 
 namespace Zorvik::Platform {
 
-// SDL, SDL_ttf and SDL_image for as long as it lives. Headless selects the
+// SDL and SDL_ttf for as long as it lives. Headless selects the
 // dummy video driver before SDL starts, so nothing needs a display (software
 // rendering into surfaces still works); Display needs X11 or Wayland. Open
 // one at a time, before any window, renderer or font, and drop it last.

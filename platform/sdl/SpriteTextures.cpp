@@ -1,13 +1,12 @@
 #include "platform/sdl/SpriteTextures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/base/Log.h"
 #include "platform/assets/ContentPath.h"
 #include "platform/sdl/ImageResample.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/ShapeRasterizer.h"
 
 namespace Zorvik::Platform {
@@ -67,12 +66,10 @@ const PixelImage* SpriteTextures::BaseImage(const std::string& path) {
     std::string error;
     if (!ResolveContentPath(contentDir_, path, file, error)) {
         WarnOnce(key, "Sprite image \"" + path + "\": " + error + "; drawn as a placeholder");
-    } else if (SurfacePtr surface{IMG_Load(file.string().c_str())}) {
-        image = ToPixelImage(surface.get());
+    } else if ((image = PngFile::Read(file, error))) {
         BleedEdges(*image);
     } else {
-        WarnOnce(key, "Sprite image \"" + file.string() + "\" could not be read (" + IMG_GetError() +
-                          "); drawn as a placeholder");
+        WarnOnce(key, "Sprite image \"" + file.string() + "\" could not be read (" + error + "); drawn as a placeholder");
     }
     auto& slot = bases_[key] = std::move(image);
     return slot ? &*slot : nullptr;
@@ -117,9 +114,31 @@ std::optional<PixelImage> SpriteTextures::Make(const SpriteSource& src, Vec2 spr
     return std::nullopt;
 }
 
+std::size_t SpriteTextures::MemoHash::operator()(const MemoKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.sprite);
+    for (int v : {k.w, k.h, k.silhouette ? 1 : 0}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+    return h;
+}
+
 const CachedTexture* SpriteTextures::For(const Sprite& sprite, Vec2 box, bool silhouette) {
+    const int w = Step(std::abs(box.x)), h = Step(std::abs(box.y));
+    if (memoGeneration_ != cache_.Generation() || memo_.size() > TextureCache::kMaxEntries) {
+        memo_.clear();
+        memoGeneration_ = cache_.Generation();
+    }
+    const MemoKey key{&sprite, w, h, silhouette};
+    auto it = memo_.find(key);
+    if (it != memo_.end() && it->second.source == sprite.Source() && it->second.pixelSize == sprite.PixelSize()) {
+        cache_.MarkUsed(*it->second.texture);
+        return it->second.texture;
+    }
+    const CachedTexture* texture = Lookup(sprite, w, h, silhouette);
+    if (texture && memoGeneration_ == cache_.Generation()) memo_.insert_or_assign(key, Memo{sprite.Source(), sprite.PixelSize(), texture});
+    return texture;
+}
+
+const CachedTexture* SpriteTextures::Lookup(const Sprite& sprite, int w, int h, bool silhouette) {
     const SpriteSource& src = sprite.Source();
-    int w = Step(std::abs(box.x)), h = Step(std::abs(box.y));
     if (src.kind == SpriteSource::Kind::Glyph) {
         w = std::min(w, 512);
         h = std::min(h, 512);

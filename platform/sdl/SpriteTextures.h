@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 
 #include "platform/2d/Sprite.h"
@@ -47,8 +48,29 @@ private:
     const CachedTexture* Placeholder();
     void WarnOnce(const std::string& key, const std::string& text);
 
+    const CachedTexture* Lookup(const Sprite& sprite, int w, int h, bool silhouette);
+
+    // The last texture handed out per sprite and raster size, so a frame
+    // finds its textures without building cache keys.
+    struct MemoKey {
+        const Sprite* sprite;
+        int w, h;
+        bool silhouette;
+        bool operator==(const MemoKey&) const = default;
+    };
+    struct MemoHash {
+        std::size_t operator()(const MemoKey& k) const;
+    };
+    struct Memo {
+        SpriteSource source;  // a new sprite at a freed one's address differs here
+        Vec2 pixelSize;
+        const CachedTexture* texture;
+    };
+
     TextureCache& cache_;
     FontLibrary& fonts_;
+    std::unordered_map<MemoKey, Memo, MemoHash> memo_;
+    std::uint64_t memoGeneration_ = 0;
     std::filesystem::path contentDir_;
     std::map<std::string, std::optional<PixelImage>> bases_;
     std::set<std::string> warned_;

@@ -42,9 +42,59 @@ TextLayout::Metrics MetricsFor(TTF_Font* font, int pixelSize) {
     return m;
 }
 
+bool SameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].kind != b[i].kind || a[i].text != b[i].text || a[i].sprite != b[i].sprite) return false;
+        if (a[i].sprite && !(a[i].sprite->PixelSize() == b[i].sprite->PixelSize())) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-const TextBlock& TextDrawer::LayoutFor(const UiDrawItem& item, int pixelSize) {
+TextDrawer::LabelMemo& TextDrawer::MemoFor(const UiDrawItem& item, int pixelSize) {
+    const TextLabel& label = *item.text;
+    LabelMemo& m = memo_[&label];
+    const long w = std::lround(item.screenRect.width), h = std::lround(item.screenRect.height);
+    const bool same = m.layout && m.pixelSize == pixelSize && m.bold == label.Bold() && m.width == w && m.height == h &&
+                      m.alignment == label.GetAlignment() && SameRuns(m.runs, label.Runs());
+    if (!same) {
+        m.pixelSize = pixelSize;
+        m.bold = label.Bold();
+        m.width = w;
+        m.height = h;
+        m.alignment = label.GetAlignment();
+        m.runs = label.Runs();
+        m.layout = &LayoutFor(item, pixelSize);
+        m.pieces.clear();
+    }
+    m.layout->lastUsed = frame_;
+    if (m.pieces.size() != m.layout->block.pieces.size() || m.cacheGeneration != cache_.Generation()) {
+        m.pieces.clear();
+        for (const TextPiece& piece : m.layout->block.pieces)
+            m.pieces.push_back(piece.sprite ? nullptr : PieceTexture(piece, pixelSize, m.bold));
+        m.cacheGeneration = cache_.Generation();
+    } else {
+        for (const CachedTexture* t : m.pieces)
+            if (t) cache_.MarkUsed(*t);
+    }
+    return m;
+}
+
+const CachedTexture* TextDrawer::PieceTexture(const TextPiece& piece, int pixelSize, bool bold) {
+    const std::string key = "text|" + std::to_string(pixelSize) + (bold ? "b|" : "r|") + piece.text;
+    const CachedTexture* t = cache_.Find(key);
+    if (!t) {
+        if (TTF_Font* font = fonts_.Text(pixelSize, bold)) {
+            SurfacePtr surface(TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
+            if (surface) t = cache_.Add(key, ToPixelImage(surface.get()), 0);
+        }
+    }
+    return t;
+}
+
+TextDrawer::CachedLayout& TextDrawer::LayoutFor(const UiDrawItem& item, int pixelSize) {
     const TextLabel& label = *item.text;
     std::string key = std::to_string(pixelSize) + (label.Bold() ? "b|" : "r|") +
                       std::to_string(std::lround(item.screenRect.width)) + "x" +
@@ -67,14 +117,15 @@ const TextBlock& TextDrawer::LayoutFor(const UiDrawItem& item, int pixelSize) {
         it = layouts_.emplace(key, CachedLayout{TextLayout::Layout(runs, metrics, size, label.GetAlignment()), 0}).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.block;
+    return it->second;
 }
 
 void TextDrawer::Draw(const UiDrawItem& item) {
     const TextLabel& label = *item.text;
     const int pixelSize = static_cast<int>(std::lround(label.FontSize() * item.pixelsPerUnit));
     if (pixelSize < 1 || label.Runs().empty()) return;
-    const TextBlock& block = LayoutFor(item, pixelSize);
+    const LabelMemo& memo = MemoFor(item, pixelSize);
+    const TextBlock& block = memo.layout->block;
     const ScreenTurn turn{-item.rotation, item.pivot};
     const Vec2 origin{item.screenRect.x, item.screenRect.y};
     auto place = [&](float x, float y) {
@@ -83,7 +134,8 @@ void TextDrawer::Draw(const UiDrawItem& item) {
         return p;
     };
 
-    for (const TextPiece& piece : block.pieces) {
+    for (std::size_t i = 0; i < block.pieces.size(); ++i) {
+        const TextPiece& piece = block.pieces[i];
         if (piece.sprite) {
             const Color c = Multiply(piece.sprite->Source().color, Color{1, 1, 1, item.color.a});
             if (const CachedTexture* t = sprites_.For(*piece.sprite, {piece.width, piece.height})) {
@@ -97,14 +149,7 @@ void TextDrawer::Draw(const UiDrawItem& item) {
             }
             continue;
         }
-        const std::string key = "text|" + std::to_string(pixelSize) + (label.Bold() ? "b|" : "r|") + piece.text;
-        const CachedTexture* t = cache_.Find(key);
-        if (!t) {
-            if (TTF_Font* font = fonts_.Text(pixelSize, label.Bold())) {
-                SurfacePtr surface(TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
-                if (surface) t = cache_.Add(key, ToPixelImage(surface.get()), 0);
-            }
-        }
+        const CachedTexture* t = memo.pieces[i];
         const Vec2 p = place(piece.x, piece.y);
         if (t) {
             DrawTexture(renderer_, *t, nullptr, SDL_FRect{p.x, p.y, static_cast<float>(t->width), static_cast<float>(t->height)},
@@ -121,8 +166,12 @@ void TextDrawer::Draw(const UiDrawItem& item) {
 
 void TextDrawer::EndFrame() {
     ++frame_;
-    if (frame_ % 60 == 0)
-        std::erase_if(layouts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > TextureCache::kKeepFrames; });
+    if (frame_ % 60 != 0) return;
+    // Labels are remembered by address: forget them with the layouts, so a
+    // label made later at a freed one's address starts afresh.
+    if (std::erase_if(layouts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > TextureCache::kKeepFrames; }) > 0)
+        memo_.clear();
+    std::erase_if(memo_, [this](const auto& kv) { return frame_ - kv.second.layout->lastUsed > 60; });
 }
 
 }  // namespace Zorvik::Platform

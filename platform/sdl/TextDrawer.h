@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/EmojiFallback.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/ui/Alignment.h"
+#include "platform/ui/TextRun.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace Zorvik::Platform {
@@ -28,18 +32,35 @@ public:
     void EndFrame();
 
 private:
-    const TextBlock& LayoutFor(const UiDrawItem& item, int pixelSize);
+    struct CachedLayout {
+        TextBlock block;
+        long lastUsed = 0;
+    };
+    // What a label was last drawn with and what that gave, so a still label
+    // is drawn without building cache keys: the layout and, while the
+    // texture cache keeps them, the textures of its text pieces.
+    struct LabelMemo {
+        int pixelSize = 0;
+        bool bold = false;
+        long width = 0, height = 0;
+        Alignment alignment;
+        std::vector<TextRun> runs;
+        CachedLayout* layout = nullptr;
+        std::vector<const CachedTexture*> pieces;  // per piece; null for sprites and missing text
+        std::uint64_t cacheGeneration = 0;
+    };
+
+    LabelMemo& MemoFor(const UiDrawItem& item, int pixelSize);
+    CachedLayout& LayoutFor(const UiDrawItem& item, int pixelSize);
+    const CachedTexture* PieceTexture(const TextPiece& piece, int pixelSize, bool bold);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextureCache& cache_;
     SpriteTextures& sprites_;
     EmojiFallback emoji_;
-    struct CachedLayout {
-        TextBlock block;
-        long lastUsed = 0;
-    };
     std::unordered_map<std::string, CachedLayout> layouts_;
+    std::unordered_map<const TextLabel*, LabelMemo> memo_;
     long frame_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace Zorvik::Platform {
 const CachedTexture* TextureCache::Find(const std::string& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
-    it->second.lastUsed = frame_;
+    it->second.info.lastUsed = frame_;
     return &it->second.info;
 }
 
@@ -16,20 +16,22 @@ const CachedTexture* TextureCache::Add(const std::string& key, const PixelImage&
     TexturePtr texture = MakeTexture(renderer_, image);
     if (!texture) return nullptr;
     Entry& e = entries_[key];
-    e.info = {texture.get(), image.width, image.height, pad};
+    if (e.owner) ++generation_;
+    e.info = {texture.get(), image.width, image.height, pad, frame_};
     e.owner = std::move(texture);
-    e.lastUsed = frame_;
     return &e.info;
 }
 
 void TextureCache::EndFrame() {
     ++frame_;
-    if (frame_ % 60 == 0)
-        std::erase_if(entries_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    if (frame_ % 60 == 0 &&
+        std::erase_if(entries_, [this](const auto& kv) { return frame_ - kv.second.info.lastUsed > kKeepFrames; }) > 0)
+        ++generation_;
     if (entries_.size() <= kMaxEntries) return;
+    ++generation_;
     std::vector<std::pair<long, std::string>> byAge;
     byAge.reserve(entries_.size());
-    for (auto& [key, e] : entries_) byAge.emplace_back(e.lastUsed, key);
+    for (auto& [key, e] : entries_) byAge.emplace_back(e.info.lastUsed, key);
     std::sort(byAge.begin(), byAge.end());
     for (std::size_t i = 0; i < byAge.size() - kMaxEntries; ++i) entries_.erase(byAge[i].second);
 }

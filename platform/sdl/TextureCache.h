@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -13,12 +14,15 @@ struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // the whole texture
     int pad = 0;                // border on each side, texture pixels
+    mutable long lastUsed = 0;  // the cache's frame of the last draw
     int ContentWidth() const { return width - 2 * pad; }
     int ContentHeight() const { return height - 2 * pad; }
 };
 
 // Textures by key, made once and kept while they are drawn. Entries stay
-// valid until EndFrame, which forgets the ones not drawn for a while.
+// valid until EndFrame, which forgets the ones not drawn for a while; a
+// pointer to an entry holds as long as Generation() has not changed, so
+// callers may keep it and mark it used instead of looking its key up again.
 class TextureCache {
 public:
     static constexpr long kKeepFrames = 300;
@@ -34,6 +38,10 @@ public:
     // cannot be made.
     const CachedTexture* Add(const std::string& key, const PixelImage& image, int pad);
 
+    void MarkUsed(const CachedTexture& texture) const { texture.lastUsed = frame_; }
+    // Changes whenever an entry is forgotten or replaced.
+    std::uint64_t Generation() const { return generation_; }
+
     void EndFrame();
     std::size_t Size() const { return entries_.size(); }
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -42,11 +50,11 @@ private:
     struct Entry {
         TexturePtr owner;
         CachedTexture info;
-        long lastUsed = 0;
     };
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> entries_;
     long frame_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace Zorvik::Platform

@@ -1,6 +1,7 @@
 #include "platform/sdl/TextureDraw.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Zorvik::Platform {
 namespace {
@@ -28,13 +29,48 @@ void SetModulation(SDL_Texture* texture, Color color) {
 void DrawTexture(SDL_Renderer* renderer, const CachedTexture& texture, const SDL_Rect* src, const SDL_FRect& dst,
                  Color color, const ScreenTurn& turn, SDL_RendererFlip flip) {
     if (!texture.texture || dst.w <= 0 || dst.h <= 0 || color.a <= 0) return;
-    SetModulation(texture.texture, color);
     if (!turn.Any() && flip == SDL_FLIP_NONE) {
+        SetModulation(texture.texture, color);
         SDL_RenderCopyF(renderer, texture.texture, src, &dst);
         return;
     }
-    const SDL_FPoint centre{turn.pivot.x - dst.x, turn.pivot.y - dst.y};
-    SDL_RenderCopyExF(renderer, texture.texture, src, &dst, turn.degrees, turn.Any() ? &centre : nullptr, flip);
+    // A turned or mirrored copy as two triangles: the software renderer
+    // would otherwise turn a copy of the whole texture on every draw.
+    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+    float u0 = src ? static_cast<float>(src->x) / tw : 0.f, v0 = src ? static_cast<float>(src->y) / th : 0.f;
+    float u1 = src ? static_cast<float>(src->x + src->w) / tw : 1.f, v1 = src ? static_cast<float>(src->y + src->h) / th : 1.f;
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    const SDL_Color c = ToSdl(color);
+    auto vertex = [&](float x, float y, float u, float v) {
+        const Vec2 p = turn.Apply({x, y});
+        return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{u, v}};
+    };
+    const SDL_Vertex quad[4] = {vertex(dst.x, dst.y, u0, v0), vertex(dst.x + dst.w, dst.y, u1, v0),
+                                vertex(dst.x + dst.w, dst.y + dst.h, u1, v1), vertex(dst.x, dst.y + dst.h, u0, v1)};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SetModulation(texture.texture, Color::White());
+    SDL_RenderGeometry(renderer, texture.texture, quad, 4, kIndices, 6);
+}
+
+void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color color, const ScreenTurn& turn) {
+    if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    if (!turn.Any()) {
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &rect);
+        return;
+    }
+    auto vertex = [&](float x, float y) {
+        const Vec2 p = turn.Apply({x, y});
+        return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}};
+    };
+    const SDL_Vertex quad[4] = {vertex(rect.x, rect.y), vertex(rect.x + rect.w, rect.y),
+                                vertex(rect.x + rect.w, rect.y + rect.h), vertex(rect.x, rect.y + rect.h)};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, quad, 4, kIndices, 6);
 }
 
 void DrawContent(SDL_Renderer* renderer, const CachedTexture& texture, const SDL_FRect& content, Color color,

@@ -23,6 +23,9 @@ void SetModulation(SDL_Texture* texture, Color color);
 void DrawTexture(SDL_Renderer* renderer, const CachedTexture& texture, const SDL_Rect* src, const SDL_FRect& dst,
                  Color color, const ScreenTurn& turn = {}, SDL_RendererFlip flip = SDL_FLIP_NONE);
 
+// A rectangle of one colour (blended by its alpha), turned about the turn's pivot.
+void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color color, const ScreenTurn& turn = {});
+
 // The texture's content over `content` (its border goes around it), turned
 // `degrees` clockwise about the content's centre.
 void DrawContent(SDL_Renderer* renderer, const CachedTexture& texture, const SDL_FRect& content, Color color,

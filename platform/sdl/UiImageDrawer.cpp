@@ -36,19 +36,21 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
     const Image& image = *item.image;
     const Image::Geometry& g = item.geometry;
     if (g.rect.width <= 0 || g.rect.height <= 0) return;
-    Color color = item.color;
-    const CachedTexture* texture = nullptr;
-    if (const auto& sprite = image.GetSprite()) {
-        color = Multiply(color, sprite->Source().color);
-        texture = textures_.For(*sprite, g.rect.Size());
-    } else {
-        texture = textures_.White();
-    }
-    if (!texture || color.a <= 0) return;
     const ScreenTurn turn{-item.rotation, item.pivot};
+    const auto& sprite = image.GetSprite();
+    if (!sprite) {  // a plain rectangle of its colour
+        if (g.radial)
+            DrawRadial(nullptr, g, item.color, turn);
+        else
+            FillRect(renderer_, SDL_FRect{g.visible.x, g.visible.y, g.visible.width, g.visible.height}, item.color, turn);
+        return;
+    }
+    const Color color = Multiply(item.color, sprite->Source().color);
+    const CachedTexture* texture = textures_.For(*sprite, g.rect.Size());
+    if (!texture || color.a <= 0) return;
 
     if (g.radial) {
-        DrawRadial(*texture, g, color, turn);
+        DrawRadial(texture, g, color, turn);
         return;
     }
     if (g.visible.width <= 0 || g.visible.height <= 0) return;
@@ -65,7 +67,8 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
     DrawTexture(renderer_, *texture, &src, dst, color, turn);
 }
 
-void UiImageDrawer::DrawRadial(const CachedTexture& texture, const Image::Geometry& g, Color color, const ScreenTurn& turn) {
+void UiImageDrawer::DrawRadial(const CachedTexture* texture, const Image::Geometry& g, Color color, const ScreenTurn& turn) {
+    if (color.a <= 0) return;
     const float sweep = std::clamp(g.sweepDegrees, -360.f, 360.f);
     if (std::abs(sweep) < 0.01f) return;
     const Vec2 centre = g.rect.Center();
@@ -84,9 +87,11 @@ void UiImageDrawer::DrawRadial(const CachedTexture& texture, const Image::Geomet
         }
     std::sort(steps.begin(), steps.end());
 
-    const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
-    const float cw = static_cast<float>(texture.ContentWidth()), ch = static_cast<float>(texture.ContentHeight());
-    const float pad = static_cast<float>(texture.pad);
+    // Without a texture only the positions count.
+    const float tw = texture ? static_cast<float>(texture->width) : 1.f, th = texture ? static_cast<float>(texture->height) : 1.f;
+    const float cw = texture ? static_cast<float>(texture->ContentWidth()) : 1.f;
+    const float ch = texture ? static_cast<float>(texture->ContentHeight()) : 1.f;
+    const float pad = texture ? static_cast<float>(texture->pad) : 0.f;
     const SDL_Color c = ToSdl(color);
     auto vertex = [&](Vec2 p) {
         const float u = (pad + (p.x - g.rect.x) / g.rect.width * cw) / tw;
@@ -104,9 +109,12 @@ void UiImageDrawer::DrawRadial(const CachedTexture& texture, const Image::Geomet
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SetModulation(texture.texture, Color::White());
-    SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (texture)
+        SetModulation(texture->texture, Color::White());
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 }  // namespace Zorvik::Platform

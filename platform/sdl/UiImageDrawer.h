@@ -16,7 +16,8 @@ public:
     void Draw(const UiDrawItem& item);
 
 private:
-    void DrawRadial(const CachedTexture& texture, const Image::Geometry& g, Color color, const ScreenTurn& turn);
+    // `texture` null: a pie slice of plain colour.
+    void DrawRadial(const CachedTexture* texture, const Image::Geometry& g, Color color, const ScreenTurn& turn);
 
     SDL_Renderer* renderer_;
     SpriteTextures& textures_;

@@ -22,15 +22,19 @@ using Testing::EngineTest;
 class FakeBackend final : public AudioBackend {
 public:
     explicit FakeBackend(std::vector<std::string>& calls) : calls_(calls) {}
-    void PlayEffect(const SoundClipPtr& clip, float, float) override { calls_.push_back("effect " + clip->name); }
+    void PlayEffect(const SoundClipPtr& clip, float, float) override {
+        calls_.push_back("effect " + clip->name + Silent(*clip));
+    }
     void PlayMusic(const SoundClipPtr& clip, float, bool loop) override {
-        calls_.push_back("music " + clip->name + (loop ? " loop" : " once"));
+        calls_.push_back("music " + clip->name + (loop ? " loop" : " once") + Silent(*clip));
     }
     void StopMusic() override { calls_.push_back("stop"); }
     void SetMusicVolume(float) override { calls_.push_back("music volume"); }
     void SetPaused(bool paused) override { calls_.push_back(paused ? "pause" : "resume"); }
 
 private:
+    static std::string Silent(const SoundClip& clip) { return clip.samples.empty() ? " without samples" : ""; }
+
     std::vector<std::string>& calls_;
 };
 
@@ -173,6 +177,19 @@ TEST_F(SoundManagerTest, JournalKeepsTheMostRecentSounds) {
     ASSERT_EQ(sound().Journal().size(), SoundManager::kJournalCapacity);
     EXPECT_FLOAT_EQ(sound().Journal().front().volume, 10.f / n);
     EXPECT_FLOAT_EQ(sound().Journal().back().volume, static_cast<float>(n - 1) / n);
+}
+
+// Headless runs and tests read the journal only: no samples are made for it.
+TEST_F(SoundManagerTest, MakesSamplesOnlyForABackend) {
+    const std::size_t built = SoundSynth::SharedBuilt();
+    for (std::string_view name : SoundSynth::Names()) sound().PlaySfx(name);
+    sound().PlayMusic("music_main");
+    EXPECT_EQ(journal().size(), SoundSynth::Names().size() + 1);
+    EXPECT_EQ(SoundSynth::SharedBuilt(), built);
+
+    AttachBackend();
+    sound().PlaySfx("freeze");
+    EXPECT_EQ(calls, (std::vector<std::string>{"music music_main loop", "effect freeze"}));
 }
 
 TEST_F(SoundManagerTest, StartsWithTheSynthesizedClips) {
