@@ -107,6 +107,11 @@ protected:
         return dynamic_cast<Zorvik::Platform::LocalAdsClient&>(
             this->engine().template Service<Zorvik::Platform::AdsMediation>().Client());
     }
+    // Closes the advert overlay, if one is up, as skipped.
+    void CloseAdvert() {
+        if (Ads().Showing()) Ads().FinishShowing(Zorvik::Platform::AdShowResult::Skipped);
+        this->StepFrames(2);
+    }
     int SceneId() { return this->engine().Scenes().ActiveScene().id; }
     std::string SceneName() { return this->engine().Scenes().ActiveScene().name; }
     std::string TimeText() { return Info().txtTime.Get()->Text(); }
