@@ -11,6 +11,7 @@
 #include "play/dish/ComboStarUI.h"
 #include "play/dish/DishCompleteUI.h"
 #include "play/dish/MenuOrderController.h"
+#include "play/hud/LevelHudBuild.h"
 #include "play/look/CatalogSprites.h"
 #include "play/look/LevelLook.h"
 #include "play/look/SpriteBuild.h"
@@ -100,6 +101,8 @@ void BuildHud(P::GameObject& root) {
     P::GameObject& starText = P::UiBuild::Child(e, "StarText", panel);
     P::RectTransform::Ensure(starText).Place({0.5f, 1}, {160, 72}, {420, -130});
     auto& starLabel = P::UiBuild::Label(starText, "0", 52, kInk, true);
+
+    LevelHudBuild::Add(root, panel, goal.transform().Parent()->gameObject());
 
     auto& orders = root.AddComponent<MenuOrderController>();
     orders.DishCompleteTmp = DishTemplates::kDish;

@@ -11,6 +11,8 @@ public:
     virtual void HideHint() = 0;
     // No three of a kind stand on the open grills.
     virtual void ShowHintNoMove() = 0;
+    // The level clock is low: the hand points at the time-freeze booster.
+    virtual void ShowHintFreezeBooster() = 0;
 };
 
 }  // namespace Emberlane

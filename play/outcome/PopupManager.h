@@ -1,14 +1,24 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Object.h"
 
 namespace Emberlane {
 
-// The level scene's outcome popups, as level play calls them; found through
-// the ServiceLocator, skipped while none is registered.
+class LosePopup;
+class WinPopup;
+
+// The level scene's two outcome popups, found through the ServiceLocator.
 class PopupManager : public Zorvik::Platform::Component {
 public:
-    virtual void ShowWinPopup() = 0;
+    Zorvik::Platform::Handle<WinPopup> winPopup;
+    Zorvik::Platform::Handle<LosePopup> losePopup;
+
+    // The win popup, one second after the last dish.
+    virtual void ShowWinPopup();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace Emberlane

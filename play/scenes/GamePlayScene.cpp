@@ -1,5 +1,6 @@
 #include "play/scenes/GamePlayScene.h"
 
+#include "economy/ui/RewardPopupTemplates.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/Engine.h"
 #include "platform/2d/Grid2D.h"
@@ -13,6 +14,15 @@
 #include "play/grill/GrillTemplates.h"
 #include "play/input/InputController.h"
 #include "play/look/LevelLook.h"
+#include "play/look/OpenPanelButton.h"
+#include "play/outcome/LosePopup.h"
+#include "play/outcome/OutcomeTemplates.h"
+#include "play/outcome/PopupManager.h"
+#include "play/outcome/WinPopup.h"
+#include "play/refill/RefillHeartPopup.h"
+#include "play/refill/RefillTemplates.h"
+#include "play/settings/SettingsPopup.h"
+#include "play/settings/SettingsTemplates.h"
 #include "play/look/SpriteBuild.h"
 #include "play/meal/MealTemplates.h"
 
@@ -35,6 +45,31 @@ void BuildBackdrop(P::Engine& e, const LevelLook& look) {
                        {5.5f, 7.6f});
     SpriteBuild::Child(root, "CounterEdge", "board.counter_edge", SortingLayers::kBackground, 3,
                        {0, look.boardCentreY + 3.72f, 0}, {5.5f, 0.16f});
+}
+
+// The outcome popups, the refill-heart and settings popups and the rewards
+// popup, all hidden until opened; the HUD's settings button opens settings.
+void BuildPopups(P::Engine& e, const P::Handle<P::GameObject>& hud) {
+    auto& manager = e.CreateObject("PopupManager").AddComponent<PopupManager>();
+    P::Handle<P::GameObject> win = e.Instantiate(OutcomeTemplates::kWinPopup);
+    P::Handle<P::GameObject> lose = e.Instantiate(OutcomeTemplates::kLosePopup);
+    P::Handle<P::GameObject> shop = e.Instantiate(OutcomeTemplates::kShopInGame);
+    P::Handle<P::GameObject> refill = e.Instantiate(RefillTemplates::kRefillHeartPopup);
+    P::Handle<P::GameObject> settings = e.Instantiate(SettingsTemplates::kSettingsPopup);
+    if (e.Templates().Has(Zorvik::Features::Rewards::RewardPopupTemplates::kPopup))
+        e.Instantiate(Zorvik::Features::Rewards::RewardPopupTemplates::kPopup);
+    P::Handle<RefillHeartPopup> refillPopup(refill ? refill->GetComponent<RefillHeartPopup>() : nullptr);
+    if (win) manager.winPopup = P::Handle<WinPopup>(win->GetComponent<WinPopup>());
+    if (lose)
+        if (auto* popup = lose->GetComponent<LosePopup>()) {
+            manager.losePopup = P::Handle<LosePopup>(popup);
+            popup->shopInGame = shop;
+            popup->refillPopup = refillPopup;
+        }
+    if (settings)
+        if (auto* popup = settings->GetComponent<SettingsPopup>()) popup->refillPopup = refillPopup;
+    if (hud)
+        if (auto* open = hud->GetComponentInChildren<OpenPanelButton>(true)) open->panel = settings;
 }
 
 void BuildScene(P::Engine& e) {
@@ -78,6 +113,8 @@ void BuildScene(P::Engine& e) {
         }
     }
 
+    BuildPopups(e, hud);
+
     auto& input = e.CreateObject("Input").AddComponent<InputController>();
     input.mainCamera = P::Handle<P::Camera2D>(camera);
     if (hud)
@@ -90,6 +127,9 @@ void GamePlayScene::Register(P::Engine& engine) {
     MealTemplates::Register(engine);
     GrillTemplates::Register(engine);
     DishTemplates::Register(engine);
+    OutcomeTemplates::Register(engine);
+    RefillTemplates::Register(engine);
+    SettingsTemplates::Register(engine);
     engine.Scenes().Register(kName, kBuildIndex, BuildScene);
 }
 

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "economy/hearts/HeartCurrency.h"
+#include "economy/ui/ShowRewardPopup.h"
+#include "platform/object/GameObject.h"
+#include "play/input/InputController.h"
+#include "play/refill/RefillHeartPopup.h"
+#include "services/ads/AdsService.h"
+#include "tests/support/BootedLevel.h"
+
+namespace Emberlane {
+namespace {
+
+using namespace Zorvik::Platform;
+using Zorvik::Features::Rewards::ShowRewards::ShowRewardPopup;
+using Zorvik::Utilities::Ads::AdsService;
+
+class OutcomeTest : public Testing::BootedLevel<Zorvik::Platform::Testing::EngineTest> {
+protected:
+    int Interstitials() { return Ads().CountOf("Show interstitial"); }
+    void WinWithStars(int stars) {
+        Combo().Star = stars;
+        ServiceLocator::Get<InputController>()->IsEndGame = true;
+        ServiceLocator::Get<PopupManager>()->ShowWinPopup();
+        StepFrames(2);
+    }
+    // Lets the clock run out after the first move (the first level's).
+    void LoseTheClock() {
+        FirstDrag();
+        if (!Info().IsStarted()) Info().StartCountDown();  // a level other than the first
+        RunOut();
+        ASSERT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime);
+    }
+    void Decline() { Click(Lose().btnClose.at(0).Get()); }
+    // Steps until a scene load has been performed.
+    void Settle() { StepFrames(4); }
+};
+
+TEST_F(OutcomeTest, WinPaysAdvancesAndLeadsOn) {
+    struct Case {
+        int index;
+        bool triple;
+        bool interstitial;
+        const char* next;
+    };
+    const Case cases[] = {
+        {2, false, false, "GamePlayScene"},
+        {3, false, false, "LobbyScene"},
+        {4, true, true, "LobbyScene"},
+        {5, true, true, "LobbyScene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        if (SceneId() == 0) Start(c.index);
+        else {
+            Data().SetCurrentLevelIndex(c.index);
+            engine().Scenes().LoadScene("GamePlayScene");
+            Settle();
+        }
+        ASSERT_EQ(Data().GetCurrentLevelIndex(false), c.index);
+        SetAmount("Heart", 2);
+        const int stars = Currency("Star").Value(), bricks = Currency("Brick").Value(), coins = Data().GetCoin();
+        const int ads = Interstitials();
+        WinWithStars(4);
+        EXPECT_EQ(Currency("Star").Value(), stars + 4);
+        EXPECT_EQ(Currency("Brick").Value(), bricks + 50);
+        EXPECT_EQ(Data().GetHeart(), 3);
+        EXPECT_EQ(Data().GetCurrentLevelIndex(true), c.index + 1);
+        EXPECT_EQ(Win().btnTripleRewards.Get()->gameObject().ActiveSelf(), c.triple);
+        Click(Win().btnContinue.Get());
+        Settle();
+        EXPECT_EQ(Data().GetCoin(), coins + 10);
+        EXPECT_EQ(Interstitials() - ads, c.interstitial ? 1 : 0);
+        EXPECT_EQ(SceneName(), c.next);
+        CloseAdvert();
+    }
+}
+
+TEST_F(OutcomeTest, TripleRewardPaysOnlyForItsOwnCompletedAdvert) {
+    Start(4, [] { Zorvik::Features::Inventory::InventoryManager::Instance()->AddItem("CoinBoost", 1); });
+    const int coins = Data().GetCoin();
+    WinWithStars(1);
+    const int scene = SceneId();
+    Click(Win().btnTripleRewards.Get());
+    StepFrames(3);
+    ASSERT_TRUE(Ads().Showing().has_value());
+    Ads().FinishShowing(AdShowResult::Skipped);
+    StepSeconds(1);
+    EXPECT_EQ(Data().GetCoin(), coins) << "a skipped advert grants nothing";
+    EXPECT_TRUE(Win().gameObject().ActiveSelf());
+    AdsService::ForceComplete(PreloadManager::Find()->RewardAdsMoreTime);
+    EXPECT_EQ(Data().GetCoin(), coins) << "another placement's completion";
+    AdsService::ForceComplete(PreloadManager::Find()->RewardAdsLevelCommplete);
+    AdsService::ForceComplete(PreloadManager::Find()->RewardAdsLevelCommplete);
+    EXPECT_EQ(Data().GetCoin(), coins + 34) << "30 raised by one 15 % coin boost, once";
+    Settle();
+    EXPECT_EQ(SceneName(), "LobbyScene");
+    EXPECT_EQ(SceneId(), scene + 1);
+}
+
+// Each button pressed twice within one frame, before the load.
+TEST_F(OutcomeTest, EveryPayingOrLeavingButtonActsOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<Button*()> button;
+        int coins, hearts;  // the change
+    };
+    const Case cases[] = {
+        {"continue", [this] { WinWithStars(0); }, [this] { return Win().btnContinue.Get(); }, 10, 0},
+        {"retry", [this] { LoseTheClock(); Decline(); },
+         [this] { return Lose().btnFailedRestart.Get(); }, 0, -1},
+        {"home", [this] { LoseTheClock(); Decline(); },
+         [this] { return Lose().btnFailedHome.Get(); }, 0, 0},
+    };
+    Start(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data().SetCurrentLevelIndex(0);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        SetAmount("Heart", 3);
+        c.open();
+        const int coins = Data().GetCoin(), hearts = Data().GetHeart(), scene = SceneId();
+        Button* b = c.button();
+        b->OnClick().Invoke();
+        b->OnClick().Invoke();
+        StepFrames(6);
+        EXPECT_EQ(SceneId(), scene + 1) << "one load";
+        EXPECT_EQ(Data().GetCoin() - coins, c.coins);
+        EXPECT_EQ(Data().GetHeart() - hearts, c.hearts);
+    }
+}
+
+TEST_F(OutcomeTest, ReviveTimeOffer) {
+    struct Case {
+        const char* name;
+        int coins;
+        bool byAdvert;
+        bool revived;
+        int coinsAfter;
+        bool shop;
+    };
+    const Case cases[] = {
+        {"exactly 300 coins", 300, false, true, 0, false},
+        {"299 coins: the shop panel, nothing paid", 299, false, false, 299, true},
+        {"advert, another placement's completion first", 0, true, true, 0, false},
+    };
+    Start(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        SetAmount("Coin", c.coins);
+        LoseTheClock();
+        if (c.byAdvert) {
+            Click(Lose().btnReviveTimeAds.Get());
+            AdsService::ForceComplete(PreloadManager::Find()->RewardAdsLevelCommplete);
+            EXPECT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime);
+            AdsService::ForceComplete(PreloadManager::Find()->RewardAdsMoreTime);
+        } else {
+            Click(Lose().btnReviveTimeCoin.Get());
+        }
+        EXPECT_EQ(Data().GetCoin(), c.coinsAfter);
+        EXPECT_EQ(Lose().Shown(), c.revived ? LosePopup::Panel::Hidden : LosePopup::Panel::ReviveTime);
+        EXPECT_EQ(Lose().shopInGame.Get()->ActiveSelf(), c.shop);
+        EXPECT_EQ(TimeText(), c.revived ? "00:30" : "00:00");
+        EXPECT_EQ(Info().isBuyMoreTime, c.revived);
+        CloseAdvert();
+    }
+}
+
+TEST_F(OutcomeTest, DeclineOpensTheFinalFailedPanel) {
+    struct Case {
+        const char* name;
+        bool emptyPool;
+    };
+    for (const auto& c : {Case{"empty pool", true}, Case{"full pool", false}}) {
+        SCOPED_TRACE(c.name);
+        if (SceneId() == 0) Start(0);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        LoseTheClock();
+        if (c.emptyPool) Lose().consolationRewards.clear();
+        ASSERT_EQ(Lose().consolationRewards.empty(), c.emptyPool);
+        Combo().Star = 5;
+        const int stars = Currency("Star").Value();
+        Click(Lose().btnReviveTimeAds.Get());  // a wait that the decline ends
+        StepFrames(3);
+        CloseAdvert();
+        Decline();
+        EXPECT_EQ(Lose().Shown(), LosePopup::Panel::Failed);
+        EXPECT_EQ(Currency("Star").Value(), stars + 5);
+        ShowRewardPopup* rewards = ShowRewardPopup::Instance();
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_EQ(rewards->gameObject().ActiveSelf(), !c.emptyPool);
+        if (rewards->gameObject().ActiveSelf()) rewards->Hide();
+        // Nothing replaces it: not the clock's end, not a late advert, not another offer.
+        AdsService::ForceComplete(PreloadManager::Find()->RewardAdsMoreTime);
+        Info().Time = 1;
+        Info().OnLose();
+        Lose().ShowReviveShipper();
+        StepSeconds(3);
+        EXPECT_EQ(Lose().Shown(), LosePopup::Panel::Failed);
+        EXPECT_EQ(TimeText(), "00:00");
+        EXPECT_EQ(Currency("Star").Value(), stars + 5) << "stars paid once";
+    }
+}
+
+TEST_F(OutcomeTest, RetryFromTheFailedPanel) {
+    struct Case {
+        const char* name;
+        int index;
+        int hearts;
+        bool unlimited;
+        bool reloads;
+        int heartsAfter;
+        int interstitials;
+    };
+    const Case cases[] = {
+        {"1 heart", 0, 1, false, true, 0, 0},
+        {"0 hearts: the refill popup", 0, 0, false, false, 0, 0},
+        {"0 hearts in an unlimited period", 0, 0, true, true, 0, 0},
+        {"level index 10", 10, 2, false, true, 1, 0},
+        {"level index 11: the interstitial", 11, 2, false, true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (SceneId() == 0) Start(0);
+        Data().SetCurrentLevelIndex(c.index);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        SetAmount("Heart", c.hearts);
+        if (c.unlimited) dynamic_cast<HeartCurrency&>(Currency("Heart")).GrantUnlimitedHeart(3600);
+        LoseTheClock();
+        Decline();
+        if (auto* rewards = ShowRewardPopup::Instance()) rewards->Hide();
+        const int scene = SceneId(), ads = Interstitials();
+        Click(Lose().btnFailedRestart.Get());
+        Settle();
+        EXPECT_EQ(SceneId() != scene, c.reloads);
+        EXPECT_EQ(SceneName(), "GamePlayScene");
+        EXPECT_EQ(Data().GetHeart(), c.heartsAfter);
+        EXPECT_EQ(Interstitials() - ads, c.interstitials);
+        if (!c.reloads) EXPECT_TRUE(Lose().refillPopup.Get()->gameObject().ActiveSelf());
+        if (c.unlimited) dynamic_cast<HeartCurrency&>(Currency("Heart")).GrantUnlimitedHeart(-3600);
+    }
+}
+
+}  // namespace
+}  // namespace Emberlane
