@@ -3,7 +3,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Object.h"
 #include "platform/ui/Button.h"
-#include "play/look/ClickBindings.h"
+#include "play/look/BindClick.h"
 
 namespace Emberlane {
 
@@ -14,13 +14,12 @@ public:
 
 protected:
     void Awake() override {
-        clicks_.Bind(GetComponent<Zorvik::Platform::Button>(), [this] {
+        BindClick(*this, GetComponent<Zorvik::Platform::Button>(), [this] {
             if (auto* go = panel.Get()) go->SetActive(true);
         });
     }
 
 private:
-    ClickBindings clicks_;
 };
 
 }  // namespace Emberlane

@@ -5,7 +5,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Object.h"
 #include "platform/ui/Button.h"
-#include "play/look/ClickBindings.h"
+#include "play/look/BindClick.h"
 
 namespace Emberlane {
 
@@ -16,11 +16,10 @@ public:
 
 protected:
     void Awake() override {
-        for (auto& b : buttons) clicks_.Bind(b.Get(), [this] { gameObject().SetActive(false); });
+        for (auto& b : buttons) BindClick(*this, b.Get(), [this] { gameObject().SetActive(false); });
     }
 
 private:
-    ClickBindings clicks_;
 };
 
 }  // namespace Emberlane

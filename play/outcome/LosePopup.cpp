@@ -27,17 +27,12 @@ int LevelNumber() { return UserData().GetCurrentLevelIndex(false) + 1; }
 }  // namespace
 
 void LosePopup::Awake() {
-    for (P::Button* b : {btnFailedRestart.Get(), btnReviveShipper.Get(), btnReviveTimeAds.Get(),
-                         btnReviveTimeCoin.Get(), btnFailedHome.Get()})
-        if (b) b->OnClick().RemoveAllListeners();
-    for (auto& close : btnClose)
-        if (auto* b = close.Get()) b->OnClick().RemoveAllListeners();
-    clicks_.Bind(btnFailedRestart.Get(), [this] { Retry(); });
-    clicks_.Bind(btnReviveShipper.Get(), [this] { OnRevivieShipper(); });
-    clicks_.Bind(btnReviveTimeAds.Get(), [this] { ReviveTimeByAds(); });
-    clicks_.Bind(btnReviveTimeCoin.Get(), [this] { ReviveTimeByCoin(); });
-    for (auto& close : btnClose) clicks_.Bind(close.Get(), [this] { ShowFailed(); });
-    clicks_.Bind(btnFailedHome.Get(), [this] { Home(); });
+    BindClick(*this, btnFailedRestart.Get(), [this] { Retry(); });
+    BindClick(*this, btnReviveShipper.Get(), [this] { OnRevivieShipper(); });
+    BindClick(*this, btnReviveTimeAds.Get(), [this] { ReviveTimeByAds(); });
+    BindClick(*this, btnReviveTimeCoin.Get(), [this] { ReviveTimeByCoin(); });
+    for (auto& close : btnClose) BindClick(*this, close.Get(), [this] { ShowFailed(); });
+    BindClick(*this, btnFailedHome.Get(), [this] { Home(); });
     if (consolationFromContent) consolationRewards = ConsolationPool::Rewards(engine());
 }
 

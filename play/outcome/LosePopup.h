@@ -10,7 +10,7 @@
 #include "platform/rx/Subscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
-#include "play/look/ClickBindings.h"
+#include "play/look/BindClick.h"
 
 namespace Emberlane {
 
@@ -71,7 +71,6 @@ private:
     void Open(Panel panel);
     void WaitForAdvert(std::function<void()> onCompleted);
 
-    ClickBindings clicks_;
     Zorvik::Platform::Subscription adWait_;
     Panel panel_ = Panel::Hidden;
 };

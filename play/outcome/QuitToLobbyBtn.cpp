@@ -6,7 +6,7 @@
 
 namespace Emberlane {
 
-void QuitToLobbyBtn::Awake() { clicks_.Bind(GetComponent<Zorvik::Platform::Button>(), [this] { QuitToLobby(); }); }
+void QuitToLobbyBtn::Awake() { BindClick(*this, GetComponent<Zorvik::Platform::Button>(), [this] { QuitToLobby(); }); }
 
 void QuitToLobbyBtn::QuitToLobby() {
     if (SceneExit::Of(engine()).TryClaim()) SceneExit::Of(engine()).Load(GameConstants::LOBBY_SCENE);

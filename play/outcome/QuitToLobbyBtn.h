@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
-#include "play/look/ClickBindings.h"
+#include "play/look/BindClick.h"
 
 namespace Emberlane {
 
@@ -14,7 +14,6 @@ protected:
     void Awake() override;
 
 private:
-    ClickBindings clicks_;
 };
 
 }  // namespace Emberlane

@@ -23,8 +23,8 @@ IUserData& UserData() { return UserDataHandlers::CurrentHandler(); }
 }  // namespace
 
 void WinPopup::Awake() {
-    clicks_.Bind(btnContinue.Get(), [this] { Continue(); });
-    clicks_.Bind(btnTripleRewards.Get(), [this] { WatchAds(); });
+    BindClick(*this, btnContinue.Get(), [this] { Continue(); });
+    BindClick(*this, btnTripleRewards.Get(), [this] { WatchAds(); });
     const PreloadManager* holder = PreloadManager::Find();
     if (auto* triple = btnTripleRewards.Get()) triple->gameObject().SetActive(holder && holder->IsShowTripleReward());
 }

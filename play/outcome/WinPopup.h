@@ -7,7 +7,7 @@
 #include "platform/rx/Subscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
-#include "play/look/ClickBindings.h"
+#include "play/look/BindClick.h"
 
 namespace Emberlane {
 
@@ -42,7 +42,6 @@ protected:
 private:
     void TripleRewards();
 
-    ClickBindings clicks_;
     Zorvik::Platform::Subscription adWait_;
     bool shown_ = false;
 };

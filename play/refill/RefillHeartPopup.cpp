@@ -16,9 +16,9 @@ namespace P = Zorvik::Platform;
 using Zorvik::Utilities::Ads::AdsService;
 
 void RefillHeartPopup::Awake() {
-    clicks_.Bind(btnFillByCoin.Get(), [this] { FillByCoin(); });
-    clicks_.Bind(btnFillByWatchAds.Get(), [this] { FillByWatchAds(); });
-    clicks_.Bind(btnClose.Get(), [this] { TriggerClose(); });
+    BindClick(*this, btnFillByCoin.Get(), [this] { FillByCoin(); });
+    BindClick(*this, btnFillByWatchAds.Get(), [this] { FillByWatchAds(); });
+    BindClick(*this, btnClose.Get(), [this] { TriggerClose(); });
 }
 
 void RefillHeartPopup::OnEnable() { StartRoutine(ShowHearts()); }

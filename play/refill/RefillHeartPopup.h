@@ -8,7 +8,7 @@
 #include "platform/rx/Subscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
-#include "play/look/ClickBindings.h"
+#include "play/look/BindClick.h"
 
 namespace Emberlane {
 
@@ -44,7 +44,6 @@ private:
     Zorvik::Platform::Routine ShowHearts();
     void LoadLevel();
 
-    ClickBindings clicks_;
     Zorvik::Platform::Subscription adWait_;
 };
 

@@ -23,12 +23,12 @@ void Show(const P::Handle<P::GameObject>& go, bool on) {
 }  // namespace
 
 void SettingsPopup::Awake() {
-    clicks_.Bind(btnRetry.Get(), [this] { ResetLevel(); });
-    clicks_.Bind(btnHome.Get(), [this] { Home(); });
-    clicks_.Bind(btnBgm.Get(), [this] { TriggerBGM(); });
-    clicks_.Bind(btnSfx.Get(), [this] { TriggerSFX(); });
-    clicks_.Bind(btnVibration.Get(), [this] { TriggerVibration(); });
-    clicks_.Bind(btnClose.Get(), [this] { Close(); });
+    BindClick(*this, btnRetry.Get(), [this] { ResetLevel(); });
+    BindClick(*this, btnHome.Get(), [this] { Home(); });
+    BindClick(*this, btnBgm.Get(), [this] { TriggerBGM(); });
+    BindClick(*this, btnSfx.Get(), [this] { TriggerSFX(); });
+    BindClick(*this, btnVibration.Get(), [this] { TriggerVibration(); });
+    BindClick(*this, btnClose.Get(), [this] { Close(); });
 }
 
 void SettingsPopup::OnEnable() {

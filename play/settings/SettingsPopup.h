@@ -3,7 +3,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Object.h"
 #include "platform/ui/Button.h"
-#include "play/look/ClickBindings.h"
+#include "play/look/BindClick.h"
 
 namespace Emberlane {
 
@@ -43,7 +43,6 @@ protected:
 private:
     void ShowSwitches();
 
-    ClickBindings clicks_;
 };
 
 }  // namespace Emberlane

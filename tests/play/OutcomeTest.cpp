@@ -126,8 +126,8 @@ TEST_F(OutcomeTest, EveryPayingOrLeavingButtonActsOnce) {
         c.open();
         const int coins = Data().GetCoin(), hearts = Data().GetHeart(), scene = SceneId();
         Button* b = c.button();
-        b->OnClick().Invoke();
-        b->OnClick().Invoke();
+        b->OnPointerClick(PointerEventData{});
+        b->OnPointerClick(PointerEventData{});
         StepFrames(6);
         EXPECT_EQ(SceneId(), scene + 1) << "one load";
         EXPECT_EQ(Data().GetCoin() - coins, c.coins);

@@ -70,8 +70,8 @@ TEST_F(RefillSettingsTest, RefillByCoins) {
         OpenRefill();
         const int scene = SceneId();
         Button* coin = Refill().btnFillByCoin.Get();
-        coin->OnClick().Invoke();
-        coin->OnClick().Invoke();  // a second press pays nothing more
+        coin->OnPointerClick(PointerEventData{});
+        coin->OnPointerClick(PointerEventData{});  // a second press pays nothing more
         StepFrames(4);
         EXPECT_EQ(SceneId() != scene, c.loads);
         EXPECT_EQ(Data().GetCoin(), c.coinsAfter);
@@ -159,8 +159,8 @@ TEST_F(RefillSettingsTest, SettingsRetry) {
         OpenSettings();
         const int scene = SceneId();
         Button* retry = Settings().btnRetry.Get();
-        retry->OnClick().Invoke();
-        retry->OnClick().Invoke();
+        retry->OnPointerClick(PointerEventData{});
+        retry->OnPointerClick(PointerEventData{});
         StepFrames(4);
         EXPECT_EQ(SceneId() != scene, c.reloads);
         EXPECT_EQ(Data().GetHeart(), c.heartsAfter);

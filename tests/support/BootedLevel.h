@@ -16,6 +16,7 @@
 #include "economy/currency/GameCurrency.h"
 #include "economy/currency/GameCurrencyManager.h"
 #include "economy/inventory/InventoryManager.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/2d/CameraRegistry.h"
 #include "platform/ads/AdsMediation.h"
 #include "platform/ads/LocalAdsClient.h"
@@ -56,6 +57,7 @@ protected:
         Zorvik::EconomyInstaller::Install(e);
         Zorvik::ServicesInstaller::Install(e);
         PlayInstaller::Install(e);
+        PlayInstaller::MakePersistentObjects(e);
         e.Scenes().Register("LobbyScene", 2, [](Zorvik::Platform::Engine&) {});
         if (counter) e.template Service<Zorvik::Platform::CloudStoreService>().Store().SetInt("LevelGamePlay", counter);
         e.template Service<Zorvik::Platform::CameraRegistry>().SetScreenSize(kWidth, kHeight);
