@@ -145,8 +145,8 @@ elseif(CASE STREQUAL "win_and_next_start")
   find_object("${dump}" "LevelHud(Clone)/TopPanel/LevelText" level)
   expect_json("${dump}" "2" objects ${level} text)
 elseif(CASE STREQUAL "lose_and_retry")
-  # One move, the clock runs out, the revive is declined: the failed panel
-  # pays the stars; its retry costs one saved heart and reloads the level.
+  # One dish, the clock runs out, the revive is declined: the failed panel
+  # pays the dish's star; its retry costs one saved heart and reloads the level.
   run(code text --frames 3880 --seed 1 --pointer-script "${SOURCE}/LoseAndRetry.pointer"
       --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud" --dump-scene "${WORK}/failed.json")
   expect_code("${code}" 0 "${text}")
@@ -154,7 +154,7 @@ elseif(CASE STREQUAL "lose_and_retry")
   find_object("${dump}" "LosePopup(Clone)/Failed" failed)
   expect_json("${dump}" "ON" objects ${failed} active)
   file(READ "${WORK}/data/cloud-device.json" store)
-  expect_json("${store}" 0 values Star value)
+  expect_json("${store}" 1 values Star value)
   expect_json("${store}" 5 values Heart value)
   file(REMOVE_RECURSE "${WORK}/data" "${WORK}/cloud")
   run(code text --frames 4000 --seed 1 --pointer-script "${SOURCE}/LoseAndRetry.pointer"
@@ -167,7 +167,7 @@ elseif(CASE STREQUAL "lose_and_retry")
   expect_json("${dump}" "OFF" objects ${lose} active)
   file(READ "${WORK}/data/cloud-device.json" store)
   expect_json("${store}" 4 values Heart value)
-  expect_json("${store}" 0 values Star value)
+  expect_json("${store}" 1 values Star value)
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
