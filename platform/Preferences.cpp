@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/TextFile.h"
 
@@ -148,7 +149,7 @@ void Preferences::Load() {
             case TextFile::ReadStatus::Ok: break;
         }
 
-        const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        const Json doc = JsonText::Parse<Json>(text);
         if (doc.is_discarded()) return MoveAside("not valid JSON");
         if (!doc.is_object()) return MoveAside("the top level is not an object");
         const auto version = doc.find("version");

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "play/level/LevelChecker.h"
 #include "play/level/LevelConfigSO.h"
@@ -49,11 +50,9 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 std::optional<Json> ReadJson(const std::filesystem::path& path) {
     std::string text;
     if (!ReadText(path, text)) return std::nullopt;
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
+    Json doc = Zorvik::Platform::JsonText::Parse<Json>(text);
+    if (doc.is_discarded()) return std::nullopt;
+    return doc;
 }
 
 int Usage() {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/MainLoopQueue.h"
 #include "platform/TextFile.h"
@@ -77,7 +78,7 @@ std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& f
         Log::Error("Cloud store: cannot read \"" + file.string() + "\": " + error);
         return std::nullopt;
     }
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = JsonText::Parse<Json>(text);
     if (doc.is_object() && doc.contains("version") && doc["version"].is_number_integer() &&
         doc["version"].get<std::int64_t>() > kVersion) {
         Log::Error("Cloud store: \"" + file.string() + "\" was written by a newer version; left as it is");
