@@ -78,6 +78,7 @@ public:
         const auto lines = CutLines(sheet);
         for (std::size_t i = 1; i < lines.size() && result_.error.empty(); ++i) MachineRow(lines[i]);
         for (std::size_t i = 1; i < lines.size() && result_.error.empty(); ++i) Settings(lines[i]);
+        if (result_.error.empty() && result_.levels.empty()) result_.error = "the sheet holds no level";
         result_.ok = result_.error.empty();
         if (!result_.ok) result_.levels.clear();
         return std::move(result_);
@@ -162,7 +163,8 @@ private:
 }  // namespace
 
 std::string LevelImportResult::Describe() const {
-    return ok ? std::string() : "line " + std::to_string(line) + ": " + error;
+    if (ok) return {};
+    return line > 0 ? "line " + std::to_string(line) + ": " + error : error;
 }
 
 LevelImportResult LevelSheetImport::Read(std::string_view sheet) { return Reader().Run(sheet); }

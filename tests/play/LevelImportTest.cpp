@@ -152,9 +152,36 @@ TEST(LevelImportTest, LinesAreCutAtEveryBreakAndCountedInTheFile) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.line, 7) << r.Describe();
     EXPECT_EQ(r.error, "fewer than 13 fields");
-    const auto headerOnly = LevelSheetImport::Read("1,Normal,0,1,1,1,1,1,,,,,1,60,TRUE,3");
-    ASSERT_TRUE(headerOnly.ok);
-    EXPECT_TRUE(headerOnly.levels.empty()) << "line 0 is the header";
+}
+
+TEST(LevelImportTest, ASheetWithoutALevelIsRefused) {
+    const std::string commas = ",,,,,,,,,,,,,,,\n";
+    const struct Case {
+        const char* name;
+        std::string sheet;
+    } cases[] = {
+        {"an empty file", ""},
+        {"a header only", kHeader},
+        {"a level row in line 0 is the header", "1,Normal,0,1,1,1,1,1,,,,,1,60,TRUE,3"},
+        {"blank lines", kHeader + "\n\r\n\r\r\n"},
+        {"a file of commas", commas + commas + commas},
+        {"rows for machine 0 only", Sheet({Row({"1", "Normal", "0", "0", "1", "1", "1", "1"}, {"1", "60", "TRUE"})})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = LevelSheetImport::Read(c.sheet);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.levels.empty());
+        EXPECT_EQ(r.Describe(), "the sheet holds no level");
+
+        LogCapture log;
+        LevelConfigSO config;
+        config.csvFile = "levels.csv";
+        config.levelDatas.resize(2);
+        EXPECT_FALSE(config.LoadExcelData(c.sheet));
+        EXPECT_EQ(config.levelDatas.size(), 2u) << "the table stays as it was";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Level sheet levels.csv: the sheet holds no level"));
+    }
 }
 
 TEST(LevelImportTest, LinesThatBreakTheFormatAreRefusedWithTheirNumber) {

@@ -1,0 +1,41 @@
+# Sheets the level-import tool must refuse: each exits with code 1, names
+# its reason, and leaves the output file byte for byte as it was.
+#   cmake -DTOOL=path/to/level-import -DWORK=scratch-folder -P LevelImportRefusals.cmake
+set(header "Level,Type,Lock,Machine,Set,Meal1,Meal2,Meal3,,,,,SetLevel,Seconds,Shipper,Columns\n")
+set(commas ",,,,,,,,,,,,,,,\n")
+
+# name, then the expected reason (a regular expression); the sheet is sheet_<name>.
+set(cases
+  empty "the sheet holds no level"
+  header_only "the sheet holds no level"
+  blank_lines "the sheet holds no level"
+  commas "the sheet holds no level")
+set(sheet_empty "")
+set(sheet_header_only "${header}")
+set(sheet_blank_lines "${header}\n\r\n\r\r\n")
+set(sheet_commas "${commas}${commas}${commas}")
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(kept "{\n  \"levelDatas\": [\"the table before\"]\n}\n")
+list(LENGTH cases n)
+math(EXPR last "${n} - 1")
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET cases ${i} name)
+  list(GET cases ${j} why)
+  file(WRITE "${WORK}/${name}.csv" "${sheet_${name}}")
+  file(WRITE "${WORK}/out.json" "${kept}")
+  execute_process(COMMAND "${TOOL}" "${WORK}/${name}.csv" "${WORK}/out.json" ${args_${name}}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  file(READ "${WORK}/out.json" after)
+  if(NOT code EQUAL 1)
+    message(SEND_ERROR "${name}: exit code ${code}, not 1\n${out}${err}")
+  elseif(NOT err MATCHES "${why}")
+    message(SEND_ERROR "${name}: the error does not say \"${why}\":\n${err}")
+  elseif(NOT after STREQUAL kept)
+    message(SEND_ERROR "${name}: the output file changed")
+  else()
+    message(STATUS "${name}: refused")
+  endif()
+endforeach()
