@@ -29,6 +29,11 @@ struct LevelImportResult {
 // a sheet that yields no level at all is refused.
 class LevelSheetImport {
 public:
+    // Numbers far past any real board are refused with their line.
+    static constexpr int kMaxLevel = 10000;   // level number
+    static constexpr int kMaxMachine = 100;   // machine number within a level
+    static constexpr int kMaxSet = 1000;      // set number within a machine
+
     static LevelImportResult Read(std::string_view sheet);
 };
 

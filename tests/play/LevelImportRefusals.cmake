@@ -9,11 +9,18 @@ set(cases
   empty "the sheet holds no level"
   header_only "the sheet holds no level"
   blank_lines "the sheet holds no level"
-  commas "the sheet holds no level")
+  commas "the sheet holds no level"
+  huge_level "line 2: level number 2147483647 above 10000"
+  huge_machine "line 3: machine number 2147483647 above 100"
+  huge_set "line 2: set number 2147483647 above 1000")
 set(sheet_empty "")
 set(sheet_header_only "${header}")
 set(sheet_blank_lines "${header}\n\r\n\r\r\n")
 set(sheet_commas "${commas}${commas}${commas}")
+set(row "1,Normal,0,1,1,1,1,1,,,,,1,60,FALSE,3\n")
+set(sheet_huge_level "${header}2147483647,Normal,0,1,1,1,1,1,,,,,,,,\n")
+set(sheet_huge_machine "${header}${row}1,Normal,0,2147483647,1,1,1,1,,,,,,,,\n")
+set(sheet_huge_set "${header}1,Normal,0,1,2147483647,1,1,1,,,,,,,,\n")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

@@ -208,6 +208,14 @@ TEST(LevelImportTest, LinesThatBreakTheFormatAreRefusedWithTheirNumber) {
         {"id -1000", Row({"1", "Normal", "0", "2", "1", "-1000", "1", "1"}), "meal id -1000"},
         {"column 0", Row({"1"}, {"1", "60", "TRUE", "0"}), "column"},
         {"column not a number", Row({"1"}, {"1", "60", "TRUE", "wide"}), "column"},
+        {"level past the limit", Row({"10001", "Normal", "0", "1", "1", "1", "1", "1"}),
+         "level number 10001 above 10000"},
+        {"level at the int range", Row({"2147483647", "Normal", "0", "1", "1", "1", "1", "1"}), "above 10000"},
+        {"machine past the limit", Row({"1", "Normal", "0", "101", "1", "1", "1", "1"}),
+         "machine number 101 above 100"},
+        {"machine at the int range", Row({"1", "Normal", "0", "2147483647", "1", "1", "1", "1"}), "above 100"},
+        {"set past the limit", Row({"1", "Normal", "0", "1", "1001", "1", "1", "1"}), "set number 1001 above 1000"},
+        {"set at the int range", Row({"1", "Normal", "0", "1", "2147483647", "1", "1", "1"}), "above 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,8 +225,14 @@ TEST(LevelImportTest, LinesThatBreakTheFormatAreRefusedWithTheirNumber) {
         EXPECT_EQ(r.line, 4);
         EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
     }
-    const auto edges = LevelSheetImport::Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1999", "-999", "999"})}));
-    EXPECT_TRUE(edges.ok) << edges.Describe();
+    const auto edges = LevelSheetImport::Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1999", "-999", "999"}),
+                                                    Row({std::to_string(LevelSheetImport::kMaxLevel), "Normal", "0",
+                                                         std::to_string(LevelSheetImport::kMaxMachine),
+                                                         std::to_string(LevelSheetImport::kMaxSet), "1", "1", "1"})}));
+    ASSERT_TRUE(edges.ok) << edges.Describe();
+    EXPECT_EQ(edges.levels.size(), 10000u);
+    EXPECT_EQ(edges.levels.back().machineData.size(), 100u);
+    EXPECT_EQ(edges.levels.back().machineData.back()->listSet.size(), 1000u);
 }
 
 TEST(LevelImportTest, TheTableIsReplacedWholeOrNotAtAll) {
