@@ -12,7 +12,8 @@ set(cases
   commas "the sheet holds no level"
   huge_level "line 2: level number 2147483647 above 10000"
   huge_machine "line 3: machine number 2147483647 above 100"
-  huge_set "line 2: set number 2147483647 above 1000")
+  huge_set "line 2: set number 2147483647 above 1000"
+  deep_meals "not a meal table")
 set(sheet_empty "")
 set(sheet_header_only "${header}")
 set(sheet_blank_lines "${header}\n\r\n\r\r\n")
@@ -21,9 +22,15 @@ set(row "1,Normal,0,1,1,1,1,1,,,,,1,60,FALSE,3\n")
 set(sheet_huge_level "${header}2147483647,Normal,0,1,1,1,1,1,,,,,,,,\n")
 set(sheet_huge_machine "${header}${row}1,Normal,0,2147483647,1,1,1,1,,,,,,,,\n")
 set(sheet_huge_set "${header}1,Normal,0,1,2147483647,1,1,1,,,,,,,,\n")
+# A meal table nested past the cap of 64 is no meal table.
+set(sheet_deep_meals "${header}${row}1,Normal,0,2,1,1,1,0,,,,,,,,\n")
+string(REPEAT "[" 100 open)
+string(REPEAT "]" 100 close)
+set(args_deep_meals --meals "${WORK}/deep-meals.json")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+file(WRITE "${WORK}/deep-meals.json" "{\"meals\": [{\"id\": 1}], \"notes\": ${open}${close}}\n")
 set(kept "{\n  \"levelDatas\": [\"the table before\"]\n}\n")
 list(LENGTH cases n)
 math(EXPR last "${n} - 1")
