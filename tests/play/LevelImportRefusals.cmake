@@ -23,7 +23,7 @@ set(sheet_huge_level "${header}2147483647,Normal,0,1,1,1,1,1,,,,,,,,\n")
 set(sheet_huge_machine "${header}${row}1,Normal,0,2147483647,1,1,1,1,,,,,,,,\n")
 set(sheet_huge_set "${header}1,Normal,0,1,2147483647,1,1,1,,,,,,,,\n")
 # A meal table nested past the cap of 64 is no meal table.
-set(sheet_deep_meals "${header}${row}1,Normal,0,2,1,1,1,0,,,,,,,,\n")
+set(sheet_deep_meals "${header}${row}")
 string(REPEAT "[" 100 open)
 string(REPEAT "]" 100 close)
 set(args_deep_meals --meals "${WORK}/deep-meals.json")
