@@ -1,6 +1,7 @@
 // The data assets: the input is one asset file among the shipped content
 // (its "$type" picks any registered class; references reach the shipped
-// assets). It is loaded, used as the game uses it, and released, which must
+// assets). It is loaded, used as the game and its tools use it (a level
+// table through the checker and the solver), and released, which must
 // leave nothing loaded.
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "play/level/LevelChecker.h"
 #include "play/level/LevelConfigSO.h"
+#include "play/level/LevelSolver.h"
 #include "play/level/LevelTypes.h"
 #include "play/level/MealConfigSO.h"
 
@@ -40,10 +42,12 @@ AssetLoader& Loader(Fuzzing::FuzzEconomy& economy) {
 void Use(const Platform::DataAsset& asset) {
     if (const auto* levels = dynamic_cast<const Emberlane::LevelConfigSO*>(&asset)) {
         const Emberlane::LevelChecker checker({1, 2, 3, 4, 5});
-        for (std::size_t i = 0; i < levels->levelDatas.size() && i < 64; ++i) {
+        const Emberlane::LevelSolver solver({.steps = 5'000, .bytes = std::size_t{1} << 20});
+        for (std::size_t i = 0; i < levels->levelDatas.size() && i < 8; ++i) {
             const auto copy = levels->CopyOfLevel(static_cast<int>(i));
             copy.MealCount();
             checker.Check(copy);
+            solver.Solve(copy);
         }
         levels->CheckIceFoodLevel();
         const auto text = levels->ToJson().dump();

@@ -313,6 +313,13 @@ LevelSolver::Result LevelSolver::Solve(const LevelData& level) const {
             result.undecided = "a machine with more than " + std::to_string(kMaxPlates) + " plates";
             return result;
         }
+        for (const MealData& set : entry->listSet)
+            for (const int id : set.meals)
+                if (id != 0 && !MealId::IsValid(id)) {
+                    result.gaveUp = true;
+                    result.undecided = "meal id " + std::to_string(id) + " has no meaning";
+                    return result;
+                }
         GrillRules grill;
         grill.type = entry->Type;
         std::array<Piece, kSlots> start{};

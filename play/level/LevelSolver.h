@@ -33,7 +33,7 @@ public:
     struct Result {
         bool solved = false;
         bool gaveUp = false;    // undecided; `undecided` says why
-        std::string undecided;  // "no win found within the solver's budget (...)", ...
+        std::string undecided;  // "no win found within the solver's budget ...", "meal id 5000 has no meaning", ...
         std::vector<Move> moves;
         std::size_t states = 0;  // distinct states seen
         std::size_t steps = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -191,6 +192,12 @@ TEST(LevelSolverTest, TheVerdictSaysWhatWasFound) {
     std::vector<GrillMachineData> grills;
     for (int kind = 1; kind <= 64; ++kind) grills.push_back(Grill(T::Match3, {{{kind, kind, kind}}}));
     EXPECT_EQ(solver.Solve(Board(grills)).Verdict(), "undecided: more than 63 meal kinds");
+    // A level table file may hold any number; the sheet import refuses these.
+    for (const int id : {INT_MIN, -1000, 1000, 5000, INT_MAX}) {
+        SCOPED_TRACE(id);
+        const auto level = Board({Grill(T::Match3, {{{id, 1, 1}}}), Grill(T::Match3, {{{1, 0, 0}}})});
+        EXPECT_EQ(solver.Solve(level).Verdict(), "undecided: meal id " + std::to_string(id) + " has no meaning");
+    }
 }
 
 TEST(LevelCheckerTest, RefusesWhatCanNeverBeWon) {
