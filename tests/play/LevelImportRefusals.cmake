@@ -4,7 +4,8 @@
 set(header "Level,Type,Lock,Machine,Set,Meal1,Meal2,Meal3,,,,,SetLevel,Seconds,Shipper,Columns\n")
 set(commas ",,,,,,,,,,,,,,,\n")
 
-# name, then the expected reason (a regular expression); the sheet is sheet_<name>.
+# name, then the expected reason (a regular expression); the sheet is
+# sheet_<name>, further arguments args_<name>.
 set(cases
   empty "the sheet holds no level"
   header_only "the sheet holds no level"
