@@ -1,4 +1,5 @@
-// Time to prove every shipped level winnable, and to solve each on its own.
+// Time to prove every shipped level winnable, to solve each on its own, and
+// to give up on a level no search settles.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -46,11 +47,44 @@ void BM_SolveShippedLevel(benchmark::State& state) {
         state.SkipWithError("no such level");
         return;
     }
-    std::size_t states = 0;
-    for (auto _ : state) states = solver.Solve(ShippedLevels()[index]).states;
-    state.counters["states"] = static_cast<double>(states);
+    LevelSolver::Result result;
+    for (auto _ : state) result = solver.Solve(ShippedLevels()[index]);
+    state.counters["states"] = static_cast<double>(result.states);
+    state.counters["steps"] = static_cast<double>(result.steps);
+    state.counters["peak MB"] = static_cast<double>(result.peakBytes) / (1 << 20);
 }
 BENCHMARK(BM_SolveShippedLevel)->DenseRange(0, 41, 1)->Unit(benchmark::kMillisecond);
+
+// A 12-line sheet of ten grills that no search settles: nine open grills
+// with three free slots around a number lock that opens too late. The
+// budget bounds its time and the states it keeps.
+void BM_UndecidableLevel(benchmark::State& state) {
+    const auto levels = LevelSheetImport::Read(
+                            "Level,Type,Lock,Machine,Set,Meal1,Meal2,Meal3,,,,,SetLevel,Seconds,Shipper,Columns\n"
+                            "1,Normal,0,1,1,2,7,5,,,,,1,60,FALSE,4\n"
+                            "1,Normal,0,1,2,0,11,9,,,,,,,,\n"
+                            "1,Normal,0,2,1,4,7,3,,,,,,,,\n"
+                            "1,Normal,0,2,2,1,5,9,,,,,,,,\n"
+                            "1,Normal,0,3,1,8,5,0,,,,,,,,\n"
+                            "1,Normal,0,4,1,10,8,6,,,,,,,,\n"
+                            "1,Normal,0,5,1,9,1,10,,,,,,,,\n"
+                            "1,Normal,0,6,1,11,4,6,,,,,,,,\n"
+                            "1,Normal,0,7,1,8,11,6,,,,,,,,\n"
+                            "1,Normal,0,8,1,10,7,2,,,,,,,,\n"
+                            "1,Normal,0,9,1,0,3,4,,,,,,,,\n"
+                            "1,NumberUnlock,10,10,1,1,2,3,,,,,,,,\n")
+                            .levels;
+    const LevelSolver solver;
+    LevelSolver::Result result;
+    for (auto _ : state) {
+        result = solver.Solve(levels.at(0));
+        if (!result.gaveUp) state.SkipWithError("the level was decided");
+    }
+    state.counters["steps"] = static_cast<double>(result.steps);
+    state.counters["states"] = static_cast<double>(result.states);
+    state.counters["peak MB"] = static_cast<double>(result.peakBytes) / (1 << 20);
+}
+BENCHMARK(BM_UndecidableLevel)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_ImportSheet(benchmark::State& state) {
     std::ifstream in(std::filesystem::path(EMBERLANE_CONTENT_DIR) / "levels" / "LevelSheet.csv", std::ios::binary);

@@ -2,10 +2,12 @@
 
 #include <limits>
 
+#include "platform/base/JsonText.h"
+
 namespace Zorvik::Features {
 
 std::optional<StoredRecord::Json> StoredRecord::ParseObject(const std::string& text) {
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = Platform::JsonText::Parse<Json>(text);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     return doc;
 }

@@ -2,10 +2,11 @@
 //
 // Reads the level sheet into the level table file OUT.json. With --meals the
 // levels are checked against that meal table, with --solve each is also
-// solved; a sheet that breaks the format or holds a level that cannot be
-// won is refused and OUT.json is left as it was. --check-ice lists the
-// levels with frozen pieces; --update-id numbers the meal table's entries
-// 1, 2, 3, ... in order and writes it back.
+// solved. A sheet that breaks the format or holds no level, or a level that
+// cannot be won or that the solver cannot decide within its budget, is
+// refused and OUT.json is left as it was. --check-ice lists the levels with
+// frozen pieces; --update-id numbers the meal table's entries 1, 2, 3, ...
+// in order and writes it back.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/base/JsonText.h"
 #include "play/level/LevelChecker.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/level/LevelSolver.h"
@@ -49,11 +51,9 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 std::optional<Json> ReadJson(const std::filesystem::path& path) {
     std::string text;
     if (!ReadText(path, text)) return std::nullopt;
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
+    Json doc = Zorvik::Platform::JsonText::Parse<Json>(text);
+    if (doc.is_discarded()) return std::nullopt;
+    return doc;
 }
 
 int Usage() {
@@ -133,13 +133,12 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < config.levelDatas.size(); ++i) {
             const auto result = solver.Solve(config.levelDatas[i]);
             if (!result.solved) {
-                std::cerr << "level " << i + 1 << ": "
-                          << (result.gaveUp ? "no win found within the search budget" : "cannot be won") << "\n";
+                std::cerr << "level " << i + 1 << ": " << result.Verdict() << "\n";
                 refused = true;
             }
         }
         const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        std::cout << "Solved " << config.levelDatas.size() << " levels in " << ms << " ms\n";
+        std::cout << "Searched " << config.levelDatas.size() << " levels in " << ms << " ms" << std::endl;
     }
     if (refused) {
         std::cerr << "Refused: " << outPath.string() << " is unchanged\n";

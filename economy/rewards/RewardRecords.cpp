@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/base/JsonText.h"
 
 namespace Zorvik::Features::Rewards {
 
@@ -13,7 +14,7 @@ using Json = nlohmann::ordered_json;
 
 // The object's text member and int member, or false with the reason.
 bool ReadRecord(const std::string& text, const char* nameKey, std::string& name, int& amount, std::string& why) {
-    Json j = Json::parse(text, nullptr, false);
+    Json j = Platform::JsonText::Parse<Json>(text);
     if (j.is_discarded() || !j.is_object()) {
         why = "not a JSON object";
         return false;

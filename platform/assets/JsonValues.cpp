@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/JsonText.h"
+
 namespace Zorvik::Platform::JsonValues {
 
 const char* Describe(const Json& j) {
@@ -80,12 +82,13 @@ bool ReadFile(const std::filesystem::path& file, Json& out, std::string& error) 
     }
     std::ostringstream text;
     text << in.rdbuf();  // an empty file sets failbit here; the parser reports it
-    try {
-        out = Json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        error = std::string("bad JSON: ") + e.what();
+    std::string why;
+    Json doc = JsonText::Parse<Json>(text.str(), &why);
+    if (doc.is_discarded()) {
+        error = "bad JSON: " + why;
         return false;
     }
+    out = std::move(doc);
     return true;
 }
 

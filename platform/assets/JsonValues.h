@@ -18,8 +18,9 @@ bool ToColor(const Json& j, Color& out);
 // [x, y].
 bool ToVec2(const Json& j, Vec2& out);
 
-// Reads and parses a JSON file. On failure `error` says why ("cannot read
-// the file", "bad JSON: ...") and `out` is untouched.
+// Reads and parses a JSON file (nested no deeper than JsonText::kMaxDepth).
+// On failure `error` says why ("cannot read the file", "bad JSON: ...") and
+// `out` is untouched.
 bool ReadFile(const std::filesystem::path& file, Json& out, std::string& error);
 
 }  // namespace Zorvik::Platform::JsonValues

@@ -16,6 +16,7 @@
 #include "platform/base/FileVersion.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFile.h"
+#include "platform/base/JsonText.h"
 
 namespace Zorvik::Platform {
 namespace {
@@ -150,7 +151,7 @@ void Preferences::Load() {
             case TextFile::ReadStatus::Ok: break;
         }
 
-        const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        const Json doc = JsonText::Parse<Json>(text);
         if (doc.is_discarded()) return MoveAside("not valid JSON");
         if (!doc.is_object()) return MoveAside("the top level is not an object");
         switch (ReadFileVersion(doc, kFileVersion)) {

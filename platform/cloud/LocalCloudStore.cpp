@@ -12,6 +12,7 @@
 #include "platform/base/FileLock.h"
 #include "platform/base/FileVersion.h"
 #include "platform/base/Log.h"
+#include "platform/base/JsonText.h"
 #include "platform/MainLoopQueue.h"
 #include "platform/base/TextFile.h"
 
@@ -128,8 +129,9 @@ std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& f
         return std::nullopt;
     }
     try {
-        const Json doc = Json::parse(text, nullptr, false);
-        if (doc.is_discarded()) return MoveAsideDamaged(file, "not JSON");
+        std::string why;
+        const Json doc = JsonText::Parse<Json>(text, &why);
+        if (doc.is_discarded()) return MoveAsideDamaged(file, why);
         switch (ReadFileVersion(doc, kVersion)) {
             case FileVersion::Newer:
                 Log::Error("Cloud store: \"" + file.string() + "\" was written by a newer version; left as it is");

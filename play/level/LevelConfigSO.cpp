@@ -18,7 +18,8 @@ LevelData LevelConfigSO::CopyOfLevel(int index) const {
 bool LevelConfigSO::LoadExcelData(std::string_view sheet) {
     LevelImportResult read = LevelSheetImport::Read(sheet);
     if (!read.ok) {
-        Zorvik::Platform::Log::Error("Level sheet " + csvFile + " " + read.Describe() + "; the level table is unchanged");
+        Zorvik::Platform::Log::Error("Level sheet " + csvFile + (read.line > 0 ? " " : ": ") + read.Describe() +
+                                     "; the level table is unchanged");
         return false;
     }
     levelDatas = std::move(read.levels);

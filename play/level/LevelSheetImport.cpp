@@ -56,6 +56,10 @@ std::optional<int> Number(std::string_view field) {
 
 int NumberOr0(std::string_view field) { return Number(field).value_or(0); }
 
+std::string Above(const char* what, int value, int limit) {
+    return std::string(what) + " number " + std::to_string(value) + " above " + std::to_string(limit);
+}
+
 std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -78,6 +82,7 @@ public:
         const auto lines = CutLines(sheet);
         for (std::size_t i = 1; i < lines.size() && result_.error.empty(); ++i) MachineRow(lines[i]);
         for (std::size_t i = 1; i < lines.size() && result_.error.empty(); ++i) Settings(lines[i]);
+        if (result_.error.empty() && result_.levels.empty()) result_.error = "the sheet holds no level";
         result_.ok = result_.error.empty();
         if (!result_.ok) result_.levels.clear();
         return std::move(result_);
@@ -95,8 +100,12 @@ private:
         const auto machine = Number(f[3]);
         if (!machine || *machine == 0) return;
         if (*machine < 0) return Fail(line, "machine number below 1");
+        if (*machine > LevelSheetImport::kMaxMachine)
+            return Fail(line, Above("machine", *machine, LevelSheetImport::kMaxMachine));
         const auto level = Number(f[0]);
         if (!level || *level < 1) return Fail(line, "level number missing or below 1");
+        if (*level > LevelSheetImport::kMaxLevel)
+            return Fail(line, Above("level", *level, LevelSheetImport::kMaxLevel));
 
         auto& levels = result_.levels;
         while (levels.size() < static_cast<std::size_t>(*level)) levels.emplace_back();
@@ -125,6 +134,7 @@ private:
         const auto set = Number(f[4]);
         if (data.Type == GrillMachineType::WatchAds || !set) return;
         if (*set < 1) return Fail(line, "set number below 1");
+        if (*set > LevelSheetImport::kMaxSet) return Fail(line, Above("set", *set, LevelSheetImport::kMaxSet));
         if (f.size() < 8) return Fail(line, "a set needs three meal ids");
         MealData meals;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -162,7 +172,8 @@ private:
 }  // namespace
 
 std::string LevelImportResult::Describe() const {
-    return ok ? std::string() : "line " + std::to_string(line) + ": " + error;
+    if (ok) return {};
+    return line > 0 ? "line " + std::to_string(line) + ": " + error : error;
 }
 
 LevelImportResult LevelSheetImport::Read(std::string_view sheet) { return Reader().Run(sheet); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "play/level/LevelData.h"
@@ -21,19 +22,34 @@ public:
         int kind = 0;
     };
 
-    struct Result {
-        bool solved = false;
-        bool gaveUp = false;  // the state budget ran out before an answer
-        std::vector<Move> moves;
-        std::size_t states = 0;
+    // What one search may spend. Each step builds one board state, so
+    // `steps` bounds the time; `bytes` bounds the states kept (those seen and
+    // the search stack).
+    struct Budget {
+        std::size_t steps = 10'000'000;
+        std::size_t bytes = std::size_t{128} << 20;
     };
 
-    explicit LevelSolver(std::size_t stateBudget = 2'000'000) : budget_(stateBudget) {}
+    struct Result {
+        bool solved = false;
+        bool gaveUp = false;    // undecided; `undecided` says why
+        std::string undecided;  // "no win found within the solver's budget ...", "meal id 5000 has no meaning", ...
+        std::vector<Move> moves;
+        std::size_t states = 0;  // distinct states seen
+        std::size_t steps = 0;
+        std::size_t peakBytes = 0;
+
+        // "winnable", "cannot be won" or "undecided: {why}".
+        std::string Verdict() const;
+    };
+
+    LevelSolver() = default;
+    explicit LevelSolver(Budget budget) : budget_(budget) {}
 
     Result Solve(const LevelData& level) const;
 
 private:
-    std::size_t budget_;
+    Budget budget_;
 };
 
 }  // namespace Emberlane

@@ -115,6 +115,8 @@ TEST_F(GameItemTest, StoredRecordsAreCheckedAndHeldToWhatTheItemCanHold) {
         {"a fraction", true, R"({"Quantity":2.5})", false, 4, true},
         {"not an object", true, R"([3])", false, 4, true},
         {"cut off", true, R"({"Quantity":)", false, 4, true},
+        {"nested too deep", true, R"({"Quantity":3,"more":)" + std::string(100, '[') + std::string(100, ']') + "}", false,
+         4, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -126,7 +126,10 @@ TEST_F(RewardsTest, CurrencyRecords) {
     EXPECT_EQ(reward.Amount(), 7);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to find currency with name: Gem"));
 
-    for (const char* damaged : {"not json", R"({"currencyName":3,"amount":1})", R"({"currencyName":"Coin","amount":1e40})"}) {
+    const std::string deep =
+        R"({"currencyName":"Coin","amount":1,"more":)" + std::string(100, '[') + std::string(100, ']') + "}";
+    for (const std::string& damaged : {std::string("not json"), std::string(R"({"currencyName":3,"amount":1})"),
+                                       std::string(R"({"currencyName":"Coin","amount":1e40})"), deep}) {
         SCOPED_TRACE(damaged);
         log.Clear();
         CurrencyReward untouched(coin, 4);

@@ -65,7 +65,9 @@ TEST_F(AssetCatalogTest, AnUnreadableCatalogIsEmpty) {
     Testing::TempContentFolder content;
     content.Write("broken.json", "{\"entries\": {");
     content.Write("wrong.json", "{\"entries\": []}");
-    for (const char* file : {"broken.json", "wrong.json", "absent.json"}) {
+    content.Write("deep.json", "{\"entries\": {\"a\": {\"kind\": \"data\", \"file\": \"a.json\", \"x\": " +
+                                   std::string(100, '[') + std::string(100, ']') + "}}}");
+    for (const char* file : {"broken.json", "wrong.json", "deep.json", "absent.json"}) {
         log.Clear();
         EXPECT_TRUE(AssetCatalog::FromFile(content.Path() / file).Entries().empty()) << file;
         EXPECT_TRUE(log.Contains(LogLevel::Error, file)) << file;

@@ -169,6 +169,8 @@ protected:
         content.WriteJson("links/b.json", {{"$type", "Linked"}, {"next", "link.a"}});
         content.Write("broken.json", "{\"$type\": \"GameCurrency\", \"startAmount\": 3,");
         content.Write("list.json", "[1, 2, 3]");
+        content.Write("deep.json", R"({"$type": "GameCurrency", "title": )" + std::string(100, '[') + "1" +
+                                       std::string(100, ']') + "}");
         content.WriteJson("unknown.json", {{"$type", "Nonesuch"}});
         content.WriteJson("untyped.json", {{"startAmount", 1}});
         content.WriteJson("typed-by-catalog.json", {{"startAmount", 2}});
@@ -188,6 +190,7 @@ protected:
             {"link.b", {{"kind", "data"}, {"file", "links/b.json"}}},
             {"missing.file", {{"kind", "data"}, {"file", "nope/missing.json"}, {"labels", {"mixed"}}}},
             {"bad.json", {{"kind", "data"}, {"file", "broken.json"}, {"labels", {"mixed"}}}},
+            {"too.deep", {{"kind", "data"}, {"file", "deep.json"}}},
             {"not.object", {{"kind", "data"}, {"file", "list.json"}}},
             {"unknown.type", {{"kind", "data"}, {"file", "unknown.json"}}},
             {"no.type", {{"kind", "data"}, {"file", "untyped.json"}}},
@@ -231,6 +234,7 @@ TEST_F(AssetLoaderTest, FailedLoadsNameTheKeyAndFileOnALaterFrameAndLeaveNothing
         {"key not in the catalog", "nope", asCurrency, {"\"nope\"", "not in the catalog"}},
         {"missing file", "missing.file", asCurrency, {"\"missing.file\"", "nope/missing.json", "does not exist"}},
         {"bad JSON", "bad.json", asCurrency, {"\"bad.json\"", "broken.json", "bad JSON"}},
+        {"nested too deep", "too.deep", asCurrency, {"\"too.deep\"", "deep.json", "nested deeper than 64 levels"}},
         {"not an object", "not.object", asCurrency, {"\"not.object\"", "list.json", "JSON object"}},
         {"unknown type", "unknown.type", asCurrency, {"\"unknown.type\"", "unknown.json", "unknown type \"Nonesuch\""}},
         {"no type", "no.type", asCurrency, {"\"no.type\"", "untyped.json", "no type"}},

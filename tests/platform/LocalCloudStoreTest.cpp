@@ -207,7 +207,7 @@ TEST_F(LocalCloudStoreTest, AMergeLosesNothingItDoesNotUnderstand) {
 
 TEST_F(LocalCloudStoreTest, AnEntryHandedOnIsWrittenBackCompactly) {
     // Indenting a deep value grows it with the square of its depth.
-    const int depth = 200;
+    const int depth = 50;  // within the nesting cap
     const std::string deep = std::string(depth, '[') + std::string(depth, ']');
     const std::string entry = R"({"type":"nested","value":)" + deep + R"(,"written":5})";
     fs::create_directories(account);

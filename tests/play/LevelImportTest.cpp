@@ -152,9 +152,36 @@ TEST(LevelImportTest, LinesAreCutAtEveryBreakAndCountedInTheFile) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.line, 7) << r.Describe();
     EXPECT_EQ(r.error, "fewer than 13 fields");
-    const auto headerOnly = LevelSheetImport::Read("1,Normal,0,1,1,1,1,1,,,,,1,60,TRUE,3");
-    ASSERT_TRUE(headerOnly.ok);
-    EXPECT_TRUE(headerOnly.levels.empty()) << "line 0 is the header";
+}
+
+TEST(LevelImportTest, ASheetWithoutALevelIsRefused) {
+    const std::string commas = ",,,,,,,,,,,,,,,\n";
+    const struct Case {
+        const char* name;
+        std::string sheet;
+    } cases[] = {
+        {"an empty file", ""},
+        {"a header only", kHeader},
+        {"a level row in line 0 is the header", "1,Normal,0,1,1,1,1,1,,,,,1,60,TRUE,3"},
+        {"blank lines", kHeader + "\n\r\n\r\r\n"},
+        {"a file of commas", commas + commas + commas},
+        {"rows for machine 0 only", Sheet({Row({"1", "Normal", "0", "0", "1", "1", "1", "1"}, {"1", "60", "TRUE"})})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = LevelSheetImport::Read(c.sheet);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.levels.empty());
+        EXPECT_EQ(r.Describe(), "the sheet holds no level");
+
+        LogCapture log;
+        LevelConfigSO config;
+        config.csvFile = "levels.csv";
+        config.levelDatas.resize(2);
+        EXPECT_FALSE(config.LoadExcelData(c.sheet));
+        EXPECT_EQ(config.levelDatas.size(), 2u) << "the table stays as it was";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Level sheet levels.csv: the sheet holds no level"));
+    }
 }
 
 TEST(LevelImportTest, LinesThatBreakTheFormatAreRefusedWithTheirNumber) {
@@ -181,6 +208,14 @@ TEST(LevelImportTest, LinesThatBreakTheFormatAreRefusedWithTheirNumber) {
         {"id -1000", Row({"1", "Normal", "0", "2", "1", "-1000", "1", "1"}), "meal id -1000"},
         {"column 0", Row({"1"}, {"1", "60", "TRUE", "0"}), "column"},
         {"column not a number", Row({"1"}, {"1", "60", "TRUE", "wide"}), "column"},
+        {"level past the limit", Row({"10001", "Normal", "0", "1", "1", "1", "1", "1"}),
+         "level number 10001 above 10000"},
+        {"level at the int range", Row({"2147483647", "Normal", "0", "1", "1", "1", "1", "1"}), "above 10000"},
+        {"machine past the limit", Row({"1", "Normal", "0", "101", "1", "1", "1", "1"}),
+         "machine number 101 above 100"},
+        {"machine at the int range", Row({"1", "Normal", "0", "2147483647", "1", "1", "1", "1"}), "above 100"},
+        {"set past the limit", Row({"1", "Normal", "0", "1", "1001", "1", "1", "1"}), "set number 1001 above 1000"},
+        {"set at the int range", Row({"1", "Normal", "0", "1", "2147483647", "1", "1", "1"}), "above 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,8 +225,14 @@ TEST(LevelImportTest, LinesThatBreakTheFormatAreRefusedWithTheirNumber) {
         EXPECT_EQ(r.line, 4);
         EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
     }
-    const auto edges = LevelSheetImport::Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1999", "-999", "999"})}));
-    EXPECT_TRUE(edges.ok) << edges.Describe();
+    const auto edges = LevelSheetImport::Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1999", "-999", "999"}),
+                                                    Row({std::to_string(LevelSheetImport::kMaxLevel), "Normal", "0",
+                                                         std::to_string(LevelSheetImport::kMaxMachine),
+                                                         std::to_string(LevelSheetImport::kMaxSet), "1", "1", "1"})}));
+    ASSERT_TRUE(edges.ok) << edges.Describe();
+    EXPECT_EQ(edges.levels.size(), 10000u);
+    EXPECT_EQ(edges.levels.back().machineData.size(), 100u);
+    EXPECT_EQ(edges.levels.back().machineData.back()->listSet.size(), 1000u);
 }
 
 TEST(LevelImportTest, TheTableIsReplacedWholeOrNotAtAll) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -99,13 +100,104 @@ TEST(LevelSolverTest, BoardsFollowTheGrillRules) {
     }
 }
 
-TEST(LevelSolverTest, TheStateBudgetIsReportedWhenItRunsOut) {
-    const auto level = Board({Grill(T::Match3, {{{1, 2, 3}}, {{4, 5, 6}}}), Grill(T::Match3, {{{4, 5, 6}}, {{1, 2, 3}}}),
-                              Grill(T::Match3, {{{0, 0, 0}}}), Grill(T::Match3, {{{1, 2, 3}}}),
-                              Grill(T::Match3, {{{6, 5, 4}}})});
-    const auto result = LevelSolver(3).Solve(level);
-    EXPECT_FALSE(result.solved);
-    EXPECT_TRUE(result.gaveUp);
+// `first`, then `count` copies of `plate`, then `last` (when given).
+std::vector<MealData> Sets(MealData first, int count, MealData plate, std::optional<MealData> last = {}) {
+    std::vector<MealData> sets{first};
+    sets.insert(sets.end(), static_cast<std::size_t>(count), plate);
+    if (last) sets.push_back(*last);
+    return sets;
+}
+
+TEST(LevelSolverTest, CountsPastOneByteStayExact) {
+    // Grill 1 makes one dish per piece grill 2 hands it; its plate past the
+    // 256th decides the level.
+    const MealData ones{{1, 1, 0}}, one{{1, 0, 0}};
+    const auto feeder = Grill(T::Match3, Sets(one, 128, ones));  // 257 pieces of kind 1
+    struct Case {
+        const char* name;
+        LevelData level;
+        bool winnable;
+    };
+    const Case cases[] = {
+        {"300 plates that each form a dish on landing",
+         Board({Grill(T::Match3, Sets(ones, 300, MealData{{2, 2, 2}})), Grill(T::Match3, {one})}), true},
+        {"the 257th plate lands and forms its dish",
+         Board({Grill(T::Match3, Sets(ones, 256, ones, MealData{{2, 2, 2}})), feeder}), true},
+        {"the 257th plate brings a piece that cannot be served",
+         Board({Grill(T::Match3, Sets(ones, 256, ones, MealData{{4, 0, 0}})), feeder, Grill(T::Match3, {one})}),
+         false},
+        {"a number lock of 101 dishes stays shut after 100",
+         Board({Grill(T::Match3, Sets(ones, 99, ones)), Grill(T::Match3, Sets(ones, 49, ones)),
+                Grill(T::NumberUnlock, {{{2, 2, 0}}}, 101), Grill(T::Match3, {{{2, 0, 0}}})}),
+         false},
+        {"a number lock of 100 dishes opens after 100",
+         Board({Grill(T::Match3, Sets(ones, 99, ones)), Grill(T::Match3, Sets(ones, 49, ones)),
+                Grill(T::NumberUnlock, {{{2, 2, 0}}}, 100), Grill(T::Match3, {{{2, 0, 0}}})}),
+         true},
+    };
+    const LevelSolver solver;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = solver.Solve(c.level);
+        EXPECT_EQ(result.solved, c.winnable);
+        EXPECT_FALSE(result.gaveUp) << result.Verdict();
+    }
+}
+
+// Nine open grills with three free slots around a number lock that opens
+// too late: no win, and far too many states to try them all.
+LevelData Undecidable() {
+    const int rows[][3] = {{2, 7, 5}, {0, 11, 9}, {4, 7, 3}, {1, 5, 9}, {8, 5, 0}, {10, 8, 6},
+                           {9, 1, 10}, {11, 4, 6}, {8, 11, 6}, {10, 7, 2}, {0, 3, 4}};
+    std::vector<GrillMachineData> grills;
+    for (std::size_t i = 0; i < 9; ++i) grills.push_back(Grill(T::Match3, {{{rows[i][0], rows[i][1], rows[i][2]}}}));
+    grills[0].listSet.push_back({{rows[9][0], rows[9][1], rows[9][2]}});
+    grills[1].listSet.push_back({{rows[10][0], rows[10][1], rows[10][2]}});
+    grills.push_back(Grill(T::NumberUnlock, {{{1, 2, 3}}}, 10));
+    return Board(grills);
+}
+
+TEST(LevelSolverTest, TheBudgetBoundsStepsAndMemory) {
+    struct Case {
+        const char* name;
+        LevelSolver::Budget budget;
+    };
+    const Case cases[] = {
+        {"steps", {.steps = 20'000, .bytes = std::size_t{1} << 30}},
+        {"memory", {.steps = std::size_t{1} << 40, .bytes = std::size_t{1} << 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = LevelSolver(c.budget).Solve(Undecidable());
+        EXPECT_FALSE(result.solved);
+        EXPECT_TRUE(result.gaveUp);
+        EXPECT_LE(result.steps, c.budget.steps);
+        EXPECT_LE(result.peakBytes, c.budget.bytes);
+        EXPECT_NE(result.Verdict().find("undecided"), std::string::npos) << result.Verdict();
+    }
+    const auto few = Board({Grill(T::Match3, {{{1, 2, 3}}, {{4, 5, 6}}}), Grill(T::Match3, {{{4, 5, 6}}, {{1, 2, 3}}}),
+                            Grill(T::Match3, {{{0, 0, 0}}}), Grill(T::Match3, {{{1, 2, 3}}}),
+                            Grill(T::Match3, {{{6, 5, 4}}})});
+    EXPECT_TRUE(LevelSolver({.steps = 3}).Solve(few).gaveUp);
+}
+
+TEST(LevelSolverTest, TheVerdictSaysWhatWasFound) {
+    const LevelSolver solver;
+    EXPECT_EQ(solver.Solve(Board({Grill(T::Match3, {{{1, 1, 0}}}), Grill(T::Match3, {{{1, 0, 0}}})})).Verdict(),
+              "winnable");
+    EXPECT_EQ(solver.Solve(Board({Grill(T::Single, {{{1, 1, 0}}}), Grill(T::Single, {{{1, 0, 0}}})})).Verdict(),
+              "cannot be won");
+    const auto out = LevelSolver({.steps = 1000}).Solve(Undecidable()).Verdict();
+    EXPECT_EQ(out.find("undecided: no win found within the solver's budget"), 0u) << out;
+    std::vector<GrillMachineData> grills;
+    for (int kind = 1; kind <= 64; ++kind) grills.push_back(Grill(T::Match3, {{{kind, kind, kind}}}));
+    EXPECT_EQ(solver.Solve(Board(grills)).Verdict(), "undecided: more than 63 meal kinds");
+    // A level table file may hold any number; the sheet import refuses these.
+    for (const int id : {INT_MIN, -1000, 1000, 5000, INT_MAX}) {
+        SCOPED_TRACE(id);
+        const auto level = Board({Grill(T::Match3, {{{id, 1, 1}}}), Grill(T::Match3, {{{1, 0, 0}}})});
+        EXPECT_EQ(solver.Solve(level).Verdict(), "undecided: meal id " + std::to_string(id) + " has no meaning");
+    }
 }
 
 TEST(LevelCheckerTest, RefusesWhatCanNeverBeWon) {

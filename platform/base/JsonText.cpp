@@ -1,0 +1,29 @@
+#include "platform/base/JsonText.h"
+
+namespace Zorvik::Platform::JsonText {
+
+bool NestsWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        switch (c) {
+            case '"': inString = true; break;
+            case '[':
+            case '{':
+                if (++depth > maxDepth) return false;
+                break;
+            case ']':
+            case '}': --depth; break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+}  // namespace Zorvik::Platform::JsonText
