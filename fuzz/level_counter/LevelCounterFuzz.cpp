@@ -5,6 +5,7 @@
 
 #include "core/save/CloudSaveHandler.h"
 #include "fuzz/support/FuzzGame.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "play/player/LevelProgress.h"
 
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int next = LevelProgress::NextCounter(stored, levels);
         Fuzzing::Check(next >= counter && next <= levels, "the counter advances within the table");
     }
-    cloud.Install(nullptr);
+    // Let go of the file before the next input clears the folder.
+    cloud.Install(std::make_unique<Platform::LocalCloudStore>(game.engine(), std::nullopt, std::nullopt));
     return 0;
 }
