@@ -1,9 +1,11 @@
 #include "play/effects/PuffEffect.h"
 
+#include "platform/2d/SortingLayers.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "play/look/SpriteBuild.h"
 
 namespace Emberlane {
 
@@ -30,6 +32,19 @@ void PuffEffect::Play() {
         .OnComplete([self] {
             if (auto* e = self.Get(); e && e->destroyWhenDone) e->engine().Destroy(e->gameObject());
         });
+}
+
+PuffEffect& PuffEffect::AddSpark(Zorvik::Platform::GameObject& root, const char* name, float from, float to,
+                                 float rise, double seconds) {
+    auto& picture = SpriteBuild::Child(root, name, "fx.spark", Zorvik::Platform::SortingLayers::kEffects, 0, {});
+    auto& puff = root.AddComponent<PuffEffect>();
+    puff.picture = Zorvik::Platform::Handle<Zorvik::Platform::SpriteRenderer>(picture);
+    puff.destroyWhenDone = true;
+    puff.startScale = from;
+    puff.endScale = to;
+    puff.rise = rise;
+    puff.duration = seconds;
+    return puff;
 }
 
 }  // namespace Emberlane

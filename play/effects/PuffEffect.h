@@ -22,6 +22,12 @@ public:
 
     void Play();
 
+    // A one-shot spark template's body: a "fx.spark" picture named `name` on
+    // the effects layer that swells from `from` to `to` over `seconds`,
+    // rising by `rise`, and then goes with its object.
+    static PuffEffect& AddSpark(Zorvik::Platform::GameObject& root, const char* name, float from, float to,
+                                float rise, double seconds);
+
 protected:
     void OnEnable() override;
 };

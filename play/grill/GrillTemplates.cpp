@@ -113,16 +113,7 @@ void BuildWatchAds(P::GameObject& root) {
     grill.LockMachine = P::Handle<P::GameObject>(lock);
 }
 
-void BuildCompleteVfx(P::GameObject& root) {
-    auto& picture = SpriteBuild::Child(root, "Burst", "fx.spark", SortingLayers::kEffects, 0, {});
-    auto& puff = root.AddComponent<PuffEffect>();
-    puff.picture = P::Handle<P::SpriteRenderer>(picture);
-    puff.destroyWhenDone = true;
-    puff.startScale = 1.0f;
-    puff.endScale = 3.0f;
-    puff.rise = 0.2f;
-    puff.duration = 0.5;
-}
+void BuildCompleteVfx(P::GameObject& root) { PuffEffect::AddSpark(root, "Burst", 1.0f, 3.0f, 0.2f, 0.5); }
 
 }  // namespace
 

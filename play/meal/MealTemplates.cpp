@@ -62,16 +62,7 @@ void BuildPlate(P::GameObject& root) {
     }
 }
 
-void BuildOpenHidden(P::GameObject& root) {
-    auto& picture = SpriteBuild::Child(root, "Sparkle", "fx.spark", SortingLayers::kEffects, 0, {});
-    auto& puff = root.AddComponent<PuffEffect>();
-    puff.picture = P::Handle<P::SpriteRenderer>(picture);
-    puff.destroyWhenDone = true;
-    puff.startScale = 0.8f;
-    puff.endScale = 2.0f;
-    puff.rise = 0;
-    puff.duration = 0.45;
-}
+void BuildOpenHidden(P::GameObject& root) { PuffEffect::AddSpark(root, "Sparkle", 0.8f, 2.0f, 0, 0.45); }
 
 }  // namespace
 
