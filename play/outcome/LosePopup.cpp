@@ -140,11 +140,7 @@ void LosePopup::Retry() {
     IUserData& data = UserData();
     // Paying first lets an unlimited-heart period through with no hearts held.
     if (!data.ConsumeHeart(1, "Retry")) {
-        if (auto* refill = refillPopup.Get()) {
-            refill->gameObject().SetActive(true);
-            AdsService::HideBanner(GameConstants::SQUARE_BANNER_PLACEMENT, false);
-            refill->OnClose = [] { AdsService::ShowBanner(GameConstants::SQUARE_BANNER_PLACEMENT, false); };
-        }
+        if (auto* refill = refillPopup.Get()) refill->OpenOverLevelPopup();
         return;
     }
     SceneExit::Of(engine()).TryClaim();

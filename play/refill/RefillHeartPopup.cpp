@@ -15,6 +15,12 @@ namespace Emberlane {
 namespace P = Zorvik::Platform;
 using Zorvik::Utilities::Ads::AdsService;
 
+void RefillHeartPopup::OpenOverLevelPopup() {
+    gameObject().SetActive(true);
+    AdsService::HideBanner(GameConstants::SQUARE_BANNER_PLACEMENT, false);
+    OnClose = [] { AdsService::ShowBanner(GameConstants::SQUARE_BANNER_PLACEMENT, false); };
+}
+
 void RefillHeartPopup::Awake() {
     BindClick(*this, btnFillByCoin.Get(), [this] { FillByCoin(); });
     BindClick(*this, btnFillByWatchAds.Get(), [this] { FillByWatchAds(); });

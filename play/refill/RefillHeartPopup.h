@@ -30,6 +30,8 @@ public:
     // Set by the opener; run when the popup is closed.
     std::function<void()> OnClose;
 
+    // Opens it over a level popup: the square banner hides while it is up.
+    void OpenOverLevelPopup();
     void FillByCoin();
     void FillByWatchAds();
     // The close button: runs OnClose, then hides the popup.

@@ -90,11 +90,7 @@ void SettingsPopup::ResetLevel() {
     if (SceneExit::Of(engine()).Claimed()) return;
     // Paying first lets an unlimited-heart period through with no hearts held.
     if (!UserDataHandlers::CurrentHandler().ConsumeHeart(1, "Retry")) {
-        if (auto* refill = refillPopup.Get()) {
-            refill->gameObject().SetActive(true);
-            AdsService::HideBanner(GameConstants::SQUARE_BANNER_PLACEMENT, false);
-            refill->OnClose = [] { AdsService::ShowBanner(GameConstants::SQUARE_BANNER_PLACEMENT, false); };
-        }
+        if (auto* refill = refillPopup.Get()) refill->OpenOverLevelPopup();
         return;
     }
     SceneExit::Of(engine()).TryClaim();
