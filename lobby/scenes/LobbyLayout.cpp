@@ -77,8 +77,11 @@ void HeartPill(P::GameObject& bar, float x) {
     view.currencyText = Text(normal, "Text", {0.5f, 0.5f}, {200, 90}, {44, 0}, 52);
     view.normalState = normal;
     view.unlimitState = unlimited;
-    view.unlimitTimeText = Text(unlimited, "Time", {0.5f, 0.5f}, {210, 90}, {44, 0}, 44);
-    Text(unlimited, "Infinite", {0.5f, 0}, {200, 50}, {0, -30}, 34).SetPlainText("\xE2\x88\x9E unlimited");
+    view.unlimitTimeText = Text(unlimited, "Time", {0.5f, 0.5f}, {210, 90}, {44, 0}, 42);
+    auto& caption = Child(e, "Caption", unlimited);
+    P::RectTransform::Ensure(caption).Place({0.5f, 0}, {240, 56}, {0, -34});
+    P::UiBuild::Fill(caption, P::UiBuild::Rounded("lobby.cooldown", {240, 56}, 28), Darker(kPill, 0.7f));
+    Text(caption, "Text", {0.5f, 0.5f}, {240, 56}, {0, 0}, 34).SetPlainText("Unlimited");
 
     auto& cooldown = Child(e, "Cooldown", normal);
     P::RectTransform::Ensure(cooldown).Place({0.5f, 0}, {240, 56}, {0, -34});
@@ -148,7 +151,7 @@ LobbyLayout::Made LobbyLayout::Build(P::Engine& e) {
     auto& build = BigButton(panel, kBuildButton, kBuild, "Hold to build", "icon.brick");
     auto& hold = build.AddComponent<HoldToBuildBtn>();
     hold.brickPrefab = BuildingTemplates::kBrick;
-    hold.moveSpeed = 2400;
+    hold.moveSpeed = 1000;
     made.buildButton = &build;
 
     auto& bricks = Child(e, "FlyingBricks", canvas);

@@ -46,7 +46,7 @@ P::GameObject& FullyCompleted(P::Engine& e, P::Button*& next) {
 P::GameObject& Rate(P::Engine& e) {
     auto& root = e.CreateObject("RatePopup");
     B::Root(root, LobbyPopups::kSortingOrder + 10);
-    auto& panel = B::Panel(root, {900, 760}, "Enjoying the game?");
+    auto& panel = B::Panel(root, {900, 760}, "Enjoying it?");
     B::Line(panel, "Message", 200, "Tell us with a rating!");
     B::Line(panel, "Stars", 300, "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85", 80);
     auto& popup = root.AddComponent<RatePopup>();
