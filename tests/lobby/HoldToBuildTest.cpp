@@ -7,6 +7,8 @@
 #include "lobby/build/MoveToTarget.h"
 #include "lobby/events/LobbyEvents.h"
 #include "lobby/states/LobbyContext.h"
+#include "platform/analytics/AnalyticsPlatform.h"
+#include "platform/analytics/LocalAnalyticsClient.h"
 #include "tests/support/BootedLobby.h"
 #include "tests/support/EngineTest.h"
 
@@ -131,6 +133,16 @@ TEST_F(HoldToBuildTest, APartCompletesWhenItsLastBrickLands) {
     Release();
     EXPECT_EQ(Bricks(), 2);
     EXPECT_EQ(Saved0(), R"({"buildingPartCurrentBricks":[10,0,0,0]})");
+    StepFrames(2);
+    auto& analytics = dynamic_cast<LocalAnalyticsClient&>(engine().Service<AnalyticsPlatform>().Client());
+    int designEvents = 0;
+    for (const auto& body : analytics.Bodies())
+        if (body.find("BuildingComplete") != std::string::npos) {
+            ++designEvents;
+            EXPECT_NE(body.find(R"x("building_id":"Bakery(Clone)")x"), std::string::npos) << body;
+            EXPECT_NE(body.find(R"("building_part":"Foundation")"), std::string::npos) << body;
+        }
+    EXPECT_EQ(designEvents, 1);
 }
 
 // Down and up handled in one frame: one brick paid, flown and counted.
