@@ -38,6 +38,8 @@ P::Routine HoldToBuildBtn::Generate() {
     while (isGenerating_ && part && CanLaunch(*part) && Balance() > 0) {
         if (!brickCurrency_->PayValue(1, kPayReason)) break;
         part->SetCurrentBricks(part->CurrentBricks() + 1);
+        // Saved with the payment: a brick in the air when the game ends is kept.
+        if (auto* building = targetBuilding_.Get()) building->SaveRecord();
         Launch(*part);
         co_await P::Wait::Seconds(interval);
     }

@@ -22,7 +22,8 @@ namespace Emberlane {
 // and a ready part below its need), so every paid brick flies and lands.
 // Release, the pointer leaving the button's rectangle, or disabling the button
 // stops the launches; a press whose part is full or not ready is swallowed
-// until release.
+// until release. The building's record is written with every payment, so a
+// brick still in the air when the game ends is not lost.
 class HoldToBuildBtn final : public Zorvik::Platform::Component,
                              public Zorvik::Platform::IPointerDownHandler,
                              public Zorvik::Platform::IPointerUpHandler,

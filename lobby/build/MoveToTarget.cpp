@@ -50,7 +50,9 @@ P::Routine MoveToTarget::Fly() {
 }
 
 void MoveToTarget::OnDisable() {
-    if (isMoving_) Arrive(false);
+    // Not while the target goes too (the scene is being left).
+    auto* target = targetTransform.Get();
+    if (isMoving_ && target && !target->IsDestroying()) Arrive(false);
 }
 
 void MoveToTarget::Arrive(bool destroy) {

@@ -18,7 +18,8 @@ namespace Emberlane {
 // OnBrickReachToTarget with the target.
 //
 // A flight that ends before it arrives (the brick disabled or destroyed)
-// still arrives, at once: its brick was paid, so it is always delivered.
+// still arrives, at once, unless its target is going too: its brick was
+// paid, so it is delivered.
 class MoveToTarget final : public Zorvik::Platform::Component {
 public:
     static constexpr float kArriveDistance = 0.1f;

@@ -175,6 +175,20 @@ TEST_F(HoldToBuildTest, ABrickRemovedInFlightStillLands) {
     EXPECT_EQ(Saved0(), R"({"buildingPartCurrentBricks":[1,0,0,0]})");
 }
 
+// Bricks in the air when the lobby is left are kept in the building's record.
+TEST_F(HoldToBuildTest, LeavingTheLobbyWithBricksInTheAirKeepsThem) {
+    Open(10);
+    Press();
+    StepSeconds(0.55);
+    ASSERT_EQ(Bricks(), 8);
+    ASSERT_TRUE(Context().HasFlyingBricks());
+    engine().Scenes().LoadScene("GamePlayScene");
+    StepFrames(3);
+    ASSERT_EQ(SceneName(), "GamePlayScene");
+    EXPECT_EQ(Saved0(), R"({"buildingPartCurrentBricks":[2,0,0,0]})");
+    EXPECT_EQ(Saved().GetInt("Brick"), 8);
+}
+
 // While the part pops in nothing is launched, and the press is swallowed
 // until it is released.
 TEST_F(HoldToBuildTest, APressWhileThePartPopsInLaunchesNothing) {
