@@ -72,7 +72,8 @@ void CurrencyInfo::Placeholder(const char* placeholder) {
 }
 
 void CurrencyInfo::Release() {
-    if (loadHandle_ && !loadHandle_->Released()) engine().Service<P::AssetLoader>().Release(loadHandle_);
+    if (loadHandle_ && !loadHandle_->Released())
+        if (auto* loader = engine().FindService<P::AssetLoader>()) loader->Release(loadHandle_);
     loadHandle_.reset();
 }
 

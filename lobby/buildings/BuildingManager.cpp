@@ -129,7 +129,7 @@ P::Routine BuildingManager::NextBuilding(int index) {
 void BuildingManager::ReleaseCurrentBuilding() {
     if (auto handle = std::move(currentBuildingHandle_)) {
         currentBuildingHandle_.reset();
-        engine().Service<P::AssetLoader>().Release(handle);
+        if (auto* loader = engine().FindService<P::AssetLoader>()) loader->Release(handle);
     }
     currentBuilding_.Reset();
 }
