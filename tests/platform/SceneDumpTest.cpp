@@ -120,7 +120,8 @@ TEST_F(SceneDumpTest, PositionsStayInScriptPixelsOnALargerScreen) {
 
 TEST_F(SceneDumpTest, NoCameraLeavesSceneObjectsWithoutAScreenPoint) {
     engine().GetWorld().FindObject("Main Camera")->SetActive(false);
-    for (const auto& o : Dump()["objects"]) {
+    const Json dump = Dump();  // kept: the loop walks inside it
+    for (const auto& o : dump["objects"]) {
         const std::string path = o["path"];
         const bool ui = path.starts_with("Canvas") && path != "Canvas/Group";
         EXPECT_EQ(o.contains("screen"), ui) << path;
