@@ -77,6 +77,18 @@ TEST_F(LobbyStatesTest, OneConfirmationMovesTheBuildingOnePart) {
     EXPECT_EQ(Saved().GetString("Building_Bakery(Clone)"), R"({"buildingPartCurrentBricks":[10,0,0,0]})");
 }
 
+// A part without a popup picture still opens the popup, so the building goes on.
+TEST_F(LobbyStatesTest, APartWithoutAPictureStillOpensItsPopup) {
+    Start(10);
+    StepSeconds(1);
+    CurrentBuilding().buildingParts[0]->completeSprite = nullptr;
+    Hold(5);
+    ASSERT_TRUE(Active("BuildingPartCompletePopup"));
+    EXPECT_FALSE(Active("BuildingPartCompletePopup/Panel/Picture"));
+    Tap(kContinue);
+    EXPECT_EQ(PartIndex(), 1);
+}
+
 // After the last building, the next-building action leaves the lobby in
 // Normal for good, and the rate popup is offered.
 TEST_F(LobbyStatesTest, AfterTheLastBuildingTheLobbyStaysNormal) {
