@@ -61,6 +61,7 @@ protected:
         StateComponent<T>* first = nullptr;
         for (auto* state : gameObject().template GetComponentsInChildren<StateComponent<T>>(true)) {
             state->Bind();
+            state->StateMachine = this;  // the machine that registers it
             _states[state->ID()] = state;
             if (!first && state->isDefault) first = state;
         }
