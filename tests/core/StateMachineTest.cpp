@@ -59,7 +59,7 @@ private:
     }
 };
 
-struct StateSpec {
+struct StateSetup {
     std::string id;
     bool isDefault = false;
     bool startsInactive = false;
@@ -69,17 +69,17 @@ struct StateSpec {
 class StateMachineTest : public P::Testing::EngineTest {
 protected:
     // The machine object with its context, and one child per state.
-    Machine& Build(const std::vector<StateSpec>& specs) {
+    Machine& Build(const std::vector<StateSetup>& setups) {
         auto& root = engine().CreateObject("Lobby");
         journal = &root.AddComponent<Journal>();
         auto& machine = root.AddComponent<Machine>();
-        for (const auto& spec : specs) {
-            auto& go = engine().CreateObject(spec.id, &root.transform());
-            if (spec.startsInactive) go.SetActive(false);
+        for (const auto& setup : setups) {
+            auto& go = engine().CreateObject(setup.id, &root.transform());
+            if (setup.startsInactive) go.SetActive(false);
             auto& step = go.AddComponent<Step>();
-            step.id = spec.id;
-            step.isDefault = spec.isDefault;
-            step.chainTo = spec.chainTo;
+            step.id = setup.id;
+            step.isDefault = setup.isDefault;
+            step.chainTo = setup.chainTo;
             steps.push_back(&step);
         }
         return machine;
@@ -94,7 +94,7 @@ protected:
 TEST_F(StateMachineTest, TheFirstFrameEntersTheFirstDefaultState) {
     struct Case {
         const char* name;
-        std::vector<StateSpec> states;
+        std::vector<StateSetup> states;
         std::string current;
     };
     const std::vector<Case> cases = {
