@@ -168,6 +168,49 @@ elseif(CASE STREQUAL "lose_and_retry")
   file(READ "${WORK}/data/cloud-device.json" store)
   expect_json("${store}" 4 values Heart value)
   expect_json("${store}" 1 values Star value)
+elseif(CASE STREQUAL "lobby_build_and_play")
+  # A saved game past the first levels with 10 bricks opens the lobby. Holding
+  # the build button builds the Bakery's foundation (10 bricks); after a
+  # restart it is still built and the bricks still spent; the play button
+  # then opens the level with one heart less saved.
+  file(MAKE_DIRECTORY "${WORK}/data")
+  file(WRITE "${WORK}/data/cloud-device.json" "{\n  \"version\": 1,\n  \"values\": {\n"
+       "    \"LevelGamePlay\": {\"type\":\"int\",\"value\":4,\"written\":1},\n"
+       "    \"Brick\": {\"type\":\"int\",\"value\":10,\"written\":1}\n  }\n}\n")
+  run(code text --frames 560 --seed 1 --pointer-script "${SOURCE}/LobbyBuild.pointer"
+      --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud" --dump-scene "${WORK}/built.json")
+  expect_code("${code}" 0 "${text}")
+  expect_in("${text}" "Welcome to LobbyBuilding")
+  file(READ "${WORK}/built.json" dump)
+  expect_json("${dump}" "LobbyScene" scene)
+  find_object("${dump}" "LobbyCanvas/BuildingPlot/Bakery(Clone)/Walls" walls)
+  expect_json("${dump}" "ON" objects ${walls} active)
+  file(READ "${WORK}/data/cloud-device.json" store)
+  expect_json("${store}" 0 values Brick value)
+  expect_json("${store}" "{\"buildingPartCurrentBricks\":[10,0,0,0]}" values "Building_Bakery(Clone)" value)
+  expect_json("${store}" 5 values Heart value)
+
+  run(code text --frames 120 --seed 1 --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud"
+      --dump-scene "${WORK}/again.json")
+  expect_code("${code}" 0 "${text}")
+  expect_in("${text}" "Welcome to LobbyNormal")
+  file(READ "${WORK}/again.json" dump)
+  find_object("${dump}" "LobbyCanvas/BuildingPlot/Bakery(Clone)/Foundation/NeedBricks" need)
+  expect_json("${dump}" "OFF" objects ${need} active)
+  find_object("${dump}" "LobbyCanvas/BuildingPlot/Bakery(Clone)/Walls/NeedBricks/Text" walls)
+  expect_json("${dump}" "15 " objects ${walls} text)
+  find_object("${dump}" "LobbyCanvas/CurrencyBar/Bricks/Text" bricks)
+  expect_json("${dump}" "0" objects ${bricks} text)
+
+  run(code text --frames 200 --seed 1 --pointer-script "${SOURCE}/LobbyPlay.pointer"
+      --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud" --dump-scene "${WORK}/level.json")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/level.json" dump)
+  expect_json("${dump}" "GamePlayScene" scene)
+  file(READ "${WORK}/data/cloud-device.json" store)
+  expect_json("${store}" 4 values Heart value)
+  expect_json("${store}" 0 values Brick value)
+  expect_json("${store}" "{\"buildingPartCurrentBricks\":[10,0,0,0]}" values "Building_Bakery(Clone)" value)
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

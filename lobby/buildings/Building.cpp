@@ -1,0 +1,86 @@
+#include "lobby/buildings/Building.h"
+
+#include "core/sdk/ZKit.h"
+#include "lobby/buildings/BuildingRecords.h"
+#include "lobby/events/LobbyEvents.h"
+
+namespace Emberlane {
+
+namespace P = Zorvik::Platform;
+using Zorvik::ZKit;
+
+BuildingPart* Building::CurrentBuildingPart() const {
+    if (currentBuildingPartIndex_ < 0 || currentBuildingPartIndex_ >= PartCount()) return nullptr;
+    return buildingParts[static_cast<std::size_t>(currentBuildingPartIndex_)].Get();
+}
+
+std::string Building::SaveKey() const { return kKeyPrefix + gameObject().Name(); }
+
+void Building::LoadRecord() {
+    const std::string key = SaveKey();
+    if (!ZKit::SaveLoad::HasKey(key)) return;
+    const std::string text = ZKit::SaveLoad::Load(key, std::string());
+    if (text.empty()) return;
+    auto record = BuildingSaveData::FromJson(key, text);
+    if (!record) return;
+    const auto& bricks = record->buildingPartCurrentBricks;
+    for (std::size_t i = 0; i < buildingParts.size() && i < bricks.size(); ++i)
+        if (auto* part = buildingParts[i].Get()) part->LoadSaveData({bricks[i]});
+}
+
+void Building::Start() {
+    LobbyEvents::OnBrickAdded()
+        .Subscribe([this](const P::Handle<BuildingPart>& part) {
+            if (auto* p = part.Get(); p && p->transform().IsChildOf(transform())) SaveRecord();
+        })
+        .AddTo(*this);
+    ShowAvailableParts();
+    SaveRecord();
+}
+
+int Building::FirstUnfinished() const {
+    for (int i = 0; i < PartCount(); ++i) {
+        auto* part = buildingParts[static_cast<std::size_t>(i)].Get();
+        if (part && !part->IsCompleted()) return i;
+    }
+    return PartCount();
+}
+
+void Building::ShowAvailableParts() {
+    for (auto& handle : buildingParts)
+        if (auto* part = handle.Get()) part->gameObject().SetActive(part->IsCompleted());
+    currentBuildingPartIndex_ = FirstUnfinished();
+    if (auto* current = CurrentBuildingPart()) current->gameObject().SetActive(true);
+}
+
+void Building::GetNextBuildingPart(BuildingPart*) {
+    ++currentBuildingPartIndex_;
+    // Parts finished out of order (a stored record) are passed over.
+    if (currentBuildingPartIndex_ < FirstUnfinished()) currentBuildingPartIndex_ = FirstUnfinished();
+    if (auto* next = CurrentBuildingPart()) {
+        next->gameObject().SetActive(true);
+        LobbyEvents::OnBuildingReadyToBuild().OnNext(P::Handle<Building>(this));
+    } else {
+        CheckAndTriggerBuildingCompletion();
+    }
+    SaveRecord();
+}
+
+bool Building::CheckAndTriggerBuildingCompletion() {
+    for (auto& handle : buildingParts)
+        if (auto* part = handle.Get(); part && !part->IsCompleted()) return false;
+    if (auto* look = finishedAnimation.Get()) look->SetActive(true);
+    LobbyEvents::OnBuildingFullyCompleted().OnNext(P::Handle<Building>(this));
+    return true;
+}
+
+void Building::SaveRecord() const {
+    BuildingSaveData record;
+    for (auto& handle : buildingParts) {
+        auto* part = handle.Get();
+        record.buildingPartCurrentBricks.push_back(part ? part->CurrentBricks() : 0);
+    }
+    ZKit::SaveLoad::Save(SaveKey(), record.ToJson());
+}
+
+}  // namespace Emberlane

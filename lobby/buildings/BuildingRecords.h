@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Emberlane {
+
+// The saved records of the building progression, as compact JSON. Reading
+// gives none, with an error logged, for text that is not such a record.
+struct BuildingManagerSaveData {
+    int currentBuildingIndex = 0;
+    bool isLastBuildingCompleted = false;
+
+    std::string ToJson() const;
+    static std::optional<BuildingManagerSaveData> FromJson(const std::string& key, const std::string& text);
+};
+
+struct BuildingSaveData {
+    std::vector<int> buildingPartCurrentBricks;
+
+    std::string ToJson() const;
+    static std::optional<BuildingSaveData> FromJson(const std::string& key, const std::string& text);
+};
+
+struct BuildingPartSaveData {
+    int currentBricks = 0;
+};
+
+}  // namespace Emberlane
