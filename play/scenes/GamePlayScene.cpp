@@ -25,6 +25,7 @@
 #include "play/settings/SettingsTemplates.h"
 #include "play/look/SpriteBuild.h"
 #include "play/meal/MealTemplates.h"
+#include "play/shipper/ShipperTemplates.h"
 
 namespace Emberlane {
 
@@ -113,6 +114,7 @@ void BuildScene(P::Engine& e) {
         }
     }
 
+    e.Instantiate(ShipperTemplates::kShipper);
     BuildPopups(e, hud);
 
     auto& input = e.CreateObject("Input").AddComponent<InputController>();
@@ -130,6 +132,7 @@ void GamePlayScene::Register(P::Engine& engine) {
     OutcomeTemplates::Register(engine);
     RefillTemplates::Register(engine);
     SettingsTemplates::Register(engine);
+    ShipperTemplates::Register(engine);
     engine.Scenes().Register(kName, kBuildIndex, BuildScene);
 }
 

@@ -1,0 +1,35 @@
+#include "play/shipper/OrderMealPrf.h"
+
+#include "platform/object/GameObject.h"
+#include "play/meal/MealSprites.h"
+
+namespace Emberlane {
+
+namespace P = Zorvik::Platform;
+
+namespace {
+void ShowOwn(P::Component& slot, const std::shared_ptr<P::Sprite>& sprite) {
+    if (auto* own = slot.GetComponent<P::Image>()) own->SetSprite(sprite);
+}
+}  // namespace
+
+void OrderMealPrf::Init(int id) {
+    Id = id;
+    if (auto* img = imgMeal.Get()) img->SetSprite(MealSprites::Of(id));
+    if (auto* text = txtNumber.Get()) text->SetPlainText("0/1");
+    IsComplete = false;
+}
+
+void OrderMealPrf::Complete() {
+    IsComplete = true;
+    if (auto* text = txtNumber.Get()) text->SetPlainText("1/1");
+    ShowOwn(*this, orderMealCompleteSpr);
+}
+
+void OrderMealPrf::ResetUI() {
+    IsComplete = false;
+    if (auto* text = txtNumber.Get()) text->SetPlainText("0/1");
+    ShowOwn(*this, unCompleteOrder);
+}
+
+}  // namespace Emberlane
