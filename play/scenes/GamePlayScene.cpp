@@ -26,6 +26,10 @@
 #include "play/look/SpriteBuild.h"
 #include "play/meal/MealTemplates.h"
 #include "play/shipper/ShipperTemplates.h"
+#include "play/booster/BoosterTemplates.h"
+#include "play/booster/BuyBoosterPopup.h"
+#include "play/hud/LevelInfoUI.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Emberlane {
 
@@ -55,6 +59,8 @@ void BuildPopups(P::Engine& e, const P::Handle<P::GameObject>& hud) {
     P::Handle<P::GameObject> win = e.Instantiate(OutcomeTemplates::kWinPopup);
     P::Handle<P::GameObject> lose = e.Instantiate(OutcomeTemplates::kLosePopup);
     P::Handle<P::GameObject> shop = e.Instantiate(OutcomeTemplates::kShopInGame);
+    if (P::Handle<P::GameObject> buy = e.Instantiate(BoosterTemplates::kBuyBoosterPopup))
+        if (auto* popup = buy->GetComponent<BuyBoosterPopup>()) popup->shopInGame = shop;
     P::Handle<P::GameObject> refill = e.Instantiate(RefillTemplates::kRefillHeartPopup);
     P::Handle<P::GameObject> settings = e.Instantiate(SettingsTemplates::kSettingsPopup);
     if (e.Templates().Has(Zorvik::Features::Rewards::RewardPopupTemplates::kPopup))
@@ -115,12 +121,19 @@ void BuildScene(P::Engine& e) {
     }
 
     e.Instantiate(ShipperTemplates::kShipper);
+    P::Handle<P::GameObject> bar = e.Instantiate(BoosterTemplates::kBoosterBar);
+    P::CanvasGroup* barGroup = bar ? bar->GetComponentInChildren<P::CanvasGroup>(true) : nullptr;
+    if (hud && barGroup)
+        if (auto* info = hud->GetComponent<LevelInfoUI>()) info->boosterCanvas = P::Handle<P::CanvasGroup>(barGroup);
+    if (barGroup)
+        if (auto* rect = barGroup->GetComponent<P::RectTransform>()) board.boosterUI = P::Handle<P::RectTransform>(rect);
     BuildPopups(e, hud);
 
     auto& input = e.CreateObject("Input").AddComponent<InputController>();
     input.mainCamera = P::Handle<P::Camera2D>(camera);
     if (hud)
         if (auto* group = hud->GetComponent<P::CanvasGroup>()) input.canvasGroup.emplace_back(group);
+    if (barGroup) input.canvasGroup.emplace_back(barGroup);
 }
 
 }  // namespace
@@ -133,6 +146,7 @@ void GamePlayScene::Register(P::Engine& engine) {
     RefillTemplates::Register(engine);
     SettingsTemplates::Register(engine);
     ShipperTemplates::Register(engine);
+    BoosterTemplates::Register(engine);
     engine.Scenes().Register(kName, kBuildIndex, BuildScene);
 }
 

@@ -17,6 +17,7 @@ public:
     Zorvik::Platform::Handle<Zorvik::Platform::Image> imgMeal;
     std::shared_ptr<Zorvik::Platform::Sprite> orderMealCompleteSpr;
     std::shared_ptr<Zorvik::Platform::Sprite> unCompleteOrder;
+    Zorvik::Platform::Handle<Zorvik::Platform::GameObject> completeMark;  // the tick over a served slot
     bool IsComplete = false;
     int Id = 0;
 
