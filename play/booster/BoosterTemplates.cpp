@@ -44,10 +44,10 @@ P::GameObject& Box(P::GameObject& parent, const std::string& name, P::Vec2 ancho
 // A round badge on the button's top right corner with `text` on it.
 P::GameObject& Badge(P::GameObject& button, const std::string& name, P::Color color, const std::string& text,
                      P::TextLabel** label) {
-    auto& badge = Box(button, name, {1, 1}, {56, 56}, {-8, -8});
-    P::UiBuild::Fill(badge, P::UiBuild::Rounded("booster.badge", {56, 56}, 28), color);
-    auto& textGo = Box(badge, "Text", {0.5f, 0.5f}, {56, 50}, {0, 0});
-    auto& l = P::UiBuild::Label(textGo, text, 36, P::Color::White(), true);
+    auto& badge = Box(button, name, {1, 1}, {76, 56}, {-4, -4});
+    P::UiBuild::Fill(badge, P::UiBuild::Rounded("booster.badge", {76, 56}, 28), color);
+    auto& textGo = Box(badge, "Text", {0.5f, 0.5f}, {76, 50}, {0, 0});
+    auto& l = P::UiBuild::Label(textGo, text, 34, P::Color::White(), true);
     if (label) *label = &l;
     return badge;
 }

@@ -27,6 +27,9 @@
 #include "play/meal/MealTemplates.h"
 #include "play/shipper/ShipperTemplates.h"
 #include "play/booster/BoosterTemplates.h"
+#include "play/tutorial/TutorialManager.h"
+#include "play/tutorial/TutorialTemplates.h"
+#include "platform/ui/Canvas.h"
 #include "play/booster/BuyBoosterPopup.h"
 #include "play/hud/LevelInfoUI.h"
 #include "platform/ui/RectTransform.h"
@@ -128,6 +131,12 @@ void BuildScene(P::Engine& e) {
     if (barGroup)
         if (auto* rect = barGroup->GetComponent<P::RectTransform>()) board.boosterUI = P::Handle<P::RectTransform>(rect);
     BuildPopups(e, hud);
+
+    TutorialTemplates::Register(e);
+    P::GameObject& tutorials = e.CreateObject("Tutorials");
+    tutorials.AddComponent<P::Canvas>().SetSortingOrder(TutorialTemplates::kSortingOrder);
+    P::RectTransform::Ensure(tutorials).Stretch();
+    tutorials.AddComponent<TutorialManager>().container = P::Handle<P::GameObject>(tutorials);
 
     auto& input = e.CreateObject("Input").AddComponent<InputController>();
     input.mainCamera = P::Handle<P::Camera2D>(camera);
