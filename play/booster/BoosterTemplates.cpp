@@ -31,7 +31,7 @@ constexpr P::Color kButton = P::Color::Hex(0xFFF3DC);
 constexpr P::Color kRim = P::Color::Hex(0x3B2433);
 constexpr P::Color kCount = P::Color::Hex(0xE5484D);
 constexpr P::Color kAdd = P::Color::Hex(0x3FB950);
-constexpr P::Color kFrost = P::Color(0.55f, 0.8f, 1.0f, 0.28f);
+constexpr P::Color kFrost = P::Color(0.55f, 0.8f, 1.0f, 0.36f);
 constexpr P::Color kAdvert = P::Color::Hex(0x7A5AF8);
 const std::string kPlay = "\xE2\x96\xB6 ";
 
@@ -89,9 +89,11 @@ void BuildBar(P::GameObject& root) {
     auto& freeze = Box(root, "FreezeOverlay", {0.5f, 0.5f}, {0, 0}, {0, 0});
     P::RectTransform::Ensure(freeze).Stretch();
     P::UiBuild::Fill(freeze, P::UiBuild::Rounded("booster.frost", {1080, 1920}, 0), kFrost);
-    auto& flake = Box(freeze, "Flake", {0.5f, 1}, {150, 150}, {0, -330});
+    auto& card = Box(freeze, "Card", {0.5f, 1}, {620, 130}, {0, -350});
+    P::UiBuild::Fill(card, P::UiBuild::Rounded("booster.frost.card", {620, 130}, 65), P::Color::Hex(0xE8F6FF));
+    auto& flake = Box(card, "Flake", {0, 0.5f}, {100, 100}, {80, 0});
     P::UiBuild::Fill(flake, CatalogSprites::Of(e, "icon.freeze"), P::Color::White());
-    auto& caption = Box(freeze, "Text", {0.5f, 1}, {700, 80}, {0, -440});
+    auto& caption = Box(card, "Text", {0.5f, 0.5f}, {440, 90}, {50, 0});
     P::UiBuild::Label(caption, "Time frozen!", 56, P::Color::Hex(0x0B4F8A), true);
     freeze.SetActive(false);
 
@@ -123,7 +125,7 @@ void BuildPopup(P::GameObject& root) {
     P::RectTransform::Ensure(content).Stretch();
     W::Dim(e, content);
     auto& panel = PopupBuild::Panel(content, {900, 960}, "Booster");
-    auto& icon = Box(panel, "Icon", {0.5f, 1}, {240, 240}, {0, -290});
+    auto& icon = Box(panel, "Icon", {0.5f, 1}, {220, 220}, {0, -150});
     popup.imgIcon = P::Handle<P::Image>(P::UiBuild::Fill(icon, CatalogSprites::Of(e, "icon.booster.autopack"), P::Color::White()));
     popup.txtDescription = P::Handle<P::TextLabel>(PopupBuild::Line(panel, "Description", 440, "", 48));
     auto& refused = PopupBuild::Line(panel, "Refused", 520, "Nothing for it to do right now", 40);
