@@ -198,6 +198,7 @@ void CustomerOrder::CompleteMeal(int id) {
     for (auto& s : OrderMealPrfs)
         if (auto* slot = s.Get(); slot && slot->gameObject().ActiveSelf() && !slot->IsComplete) return;
 
+    P::Log::Info("Shipper order served");
     const std::vector<int> next = Init(false);
     engine().Service<P::SoundManager>().PlaySfx(completeClip);
     StopAllRoutines();
