@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "core/utilities/ServiceLocator.h"
 #include "platform/Engine.h"

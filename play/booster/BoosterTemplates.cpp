@@ -109,7 +109,8 @@ void BuildBar(P::GameObject& root) {
     Button<ShuffleBooster>(barGo, "ShuffleBooster", -0.5f * step, "icon.booster.shuffle");
     auto& timeFreeze = Button<TimeFreezeBooster>(barGo, "TimeFreezeBooster", 0.5f * step, "icon.booster.timefreeze");
     timeFreeze.freezeUI = P::Handle<P::GameObject>(freeze);
-    Button<DefrostBooster>(barGo, "DefrostBooster", 1.5f * step, "icon.booster.defrost");
+    Button<DefrostBooster>(barGo, "DefrostBooster", 1.5f * step, "icon.booster.defrost").hammaerGO =
+        MealTemplates::kOpenHiddenVfx;  // a puff on each thawed piece
 
     auto& hands = root.AddComponent<HintHandManager>();
     hands.HintAutoPack = P::Handle<P::GameObject>(Hand(root, "HintAutoPack", -1.5f * step));

@@ -129,7 +129,10 @@ void BuildScene(P::Engine& e) {
     if (hud && barGroup)
         if (auto* info = hud->GetComponent<LevelInfoUI>()) info->boosterCanvas = P::Handle<P::CanvasGroup>(barGroup);
     if (barGroup)
-        if (auto* rect = barGroup->GetComponent<P::RectTransform>()) board.boosterUI = P::Handle<P::RectTransform>(rect);
+        if (auto* rect = barGroup->GetComponent<P::RectTransform>()) {
+            board.boosterUI = P::Handle<P::RectTransform>(rect);
+            board.DetectTablet();  // its Awake ran before the bar was there
+        }
     BuildPopups(e, hud);
 
     TutorialTemplates::Register(e);

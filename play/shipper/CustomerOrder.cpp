@@ -1,8 +1,6 @@
 #include "play/shipper/CustomerOrder.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/utilities/ServiceLocator.h"
