@@ -1,18 +1,33 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Object.h"
 
 namespace Emberlane {
 
-// The hint hands, as level play calls them; found through the
-// ServiceLocator, skipped while none is registered.
-class HintHandManager : public Zorvik::Platform::Component {
+// The three hint hands pointing at the auto-pack, shuffle and time-freeze
+// boosters. The board's idle hint asks for one when no dish can be shown;
+// the level clock shows the time-freeze hand at its warnings. A shown hand
+// stays until HideHint. Found through the ServiceLocator.
+class HintHandManager final : public Zorvik::Platform::Component {
 public:
-    virtual void HideHint() = 0;
-    // No three of a kind stand on the open grills.
-    virtual void ShowHintNoMove() = 0;
-    // The level clock is low: the hand points at the time-freeze booster.
-    virtual void ShowHintFreezeBooster() = 0;
+    static constexpr int kFewIds = 10;
+
+    Zorvik::Platform::Handle<Zorvik::Platform::GameObject> HintAutoPack;
+    Zorvik::Platform::Handle<Zorvik::Platform::GameObject> HintShuffleBooster;
+    Zorvik::Platform::Handle<Zorvik::Platform::GameObject> HintFreezeBooster;
+
+    // Hides every hand and restarts the idle timer.
+    void HideHint();
+    // No three of a kind stand on the open grills: auto-pack below 10
+    // countable ids on the board, else auto-pack or shuffle at even odds.
+    void ShowHintNoMove();
+    void ShowHintFreezeBooster();
+    // Unfrozen pieces on the grills plus every id queued on their plates.
+    static int CountIds();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace Emberlane

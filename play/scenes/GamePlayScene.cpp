@@ -25,6 +25,14 @@
 #include "play/settings/SettingsTemplates.h"
 #include "play/look/SpriteBuild.h"
 #include "play/meal/MealTemplates.h"
+#include "play/shipper/ShipperTemplates.h"
+#include "play/booster/BoosterTemplates.h"
+#include "play/tutorial/TutorialManager.h"
+#include "play/tutorial/TutorialTemplates.h"
+#include "platform/ui/Canvas.h"
+#include "play/booster/BuyBoosterPopup.h"
+#include "play/hud/LevelInfoUI.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Emberlane {
 
@@ -54,6 +62,8 @@ void BuildPopups(P::Engine& e, const P::Handle<P::GameObject>& hud) {
     P::Handle<P::GameObject> win = e.Instantiate(OutcomeTemplates::kWinPopup);
     P::Handle<P::GameObject> lose = e.Instantiate(OutcomeTemplates::kLosePopup);
     P::Handle<P::GameObject> shop = e.Instantiate(OutcomeTemplates::kShopInGame);
+    if (P::Handle<P::GameObject> buy = e.Instantiate(BoosterTemplates::kBuyBoosterPopup))
+        if (auto* popup = buy->GetComponent<BuyBoosterPopup>()) popup->shopInGame = shop;
     P::Handle<P::GameObject> refill = e.Instantiate(RefillTemplates::kRefillHeartPopup);
     P::Handle<P::GameObject> settings = e.Instantiate(SettingsTemplates::kSettingsPopup);
     if (e.Templates().Has(Zorvik::Features::Rewards::RewardPopupTemplates::kPopup))
@@ -113,12 +123,29 @@ void BuildScene(P::Engine& e) {
         }
     }
 
+    e.Instantiate(ShipperTemplates::kShipper);
+    P::Handle<P::GameObject> bar = e.Instantiate(BoosterTemplates::kBoosterBar);
+    P::CanvasGroup* barGroup = bar ? bar->GetComponentInChildren<P::CanvasGroup>(true) : nullptr;
+    if (hud && barGroup)
+        if (auto* info = hud->GetComponent<LevelInfoUI>()) info->boosterCanvas = P::Handle<P::CanvasGroup>(barGroup);
+    if (barGroup)
+        if (auto* rect = barGroup->GetComponent<P::RectTransform>()) {
+            board.boosterUI = P::Handle<P::RectTransform>(rect);
+            board.DetectTablet();  // its Awake ran before the bar was there
+        }
     BuildPopups(e, hud);
+
+    TutorialTemplates::Register(e);
+    P::GameObject& tutorials = e.CreateObject("Tutorials");
+    tutorials.AddComponent<P::Canvas>().SetSortingOrder(TutorialTemplates::kSortingOrder);
+    P::RectTransform::Ensure(tutorials).Stretch();
+    tutorials.AddComponent<TutorialManager>().container = P::Handle<P::GameObject>(tutorials);
 
     auto& input = e.CreateObject("Input").AddComponent<InputController>();
     input.mainCamera = P::Handle<P::Camera2D>(camera);
     if (hud)
         if (auto* group = hud->GetComponent<P::CanvasGroup>()) input.canvasGroup.emplace_back(group);
+    if (barGroup) input.canvasGroup.emplace_back(barGroup);
 }
 
 }  // namespace
@@ -130,6 +157,8 @@ void GamePlayScene::Register(P::Engine& engine) {
     OutcomeTemplates::Register(engine);
     RefillTemplates::Register(engine);
     SettingsTemplates::Register(engine);
+    ShipperTemplates::Register(engine);
+    BoosterTemplates::Register(engine);
     engine.Scenes().Register(kName, kBuildIndex, BuildScene);
 }
 

@@ -51,6 +51,20 @@ function(expect_json json expected)
   endif()
 endfunction()
 
+# A level opened with --try-level and won with the pointer alone: every piece
+# served, the goal full and the win popup up; `needle` is in the run's output.
+function(expect_level_won level frames script goal needle)
+  run(code text --frames ${frames} --seed 10 --try-level ${level} --pointer-script "${SOURCE}/${script}"
+      --dump-scene "${WORK}/won.json")
+  expect_code("${code}" 0 "${text}")
+  expect_in("${text}" "${needle}")
+  file(READ "${WORK}/won.json" dump)
+  find_object("${dump}" "LevelHud(Clone)/TopPanel/GoalBar/GoalText" goalText)
+  expect_json("${dump}" "${goal}" objects ${goalText} text)
+  find_object("${dump}" "WinPopup(Clone)" win)
+  expect_json("${dump}" "ON" objects ${win} active)
+endfunction()
+
 if(CASE STREQUAL "seeded_dump")
   # The same seed and pointer script twice, each on a fresh data folder: the same dump.
   foreach(run_name a b)
@@ -106,6 +120,14 @@ elseif(CASE STREQUAL "try_level")
   run(code text --frames 120 --try-level 99)
   expect_code("${code}" 2 "${text}")
   expect_in("${text}" "Cannot try level 99: the level table holds levels 1 to 42")
+elseif(CASE STREQUAL "win_shipper_level")
+  # Level 25 brings the shipper: its orders are served on the way to the win.
+  expect_level_won(25 3200 WinShipperLevel.pointer "36/36" "Shipper order served")
+elseif(CASE STREQUAL "win_with_boosters")
+  expect_level_won(1 800 WinWithAutoPack.pointer "6/6" "Sink AutoPack - 1 - Inventory - 1")
+  expect_level_won(1 800 WinWithShuffle.pointer "6/6" "Sink Shuffle - 1 - Inventory - 1")
+  expect_level_won(1 800 WinWithTimeFreeze.pointer "6/6" "Sink TimeFreeze - 1 - Inventory - 1")
+  expect_level_won(8 3700 WinWithDefrost.pointer "27/27" "Sink Defrost - 1 - Inventory - 8")
 elseif(CASE STREQUAL "win_first_level")
   # A new player wins the first level with the pointer alone: every piece is
   # served, two dishes make the combo 3 and 1 + 2 stars.

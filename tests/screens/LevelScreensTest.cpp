@@ -61,7 +61,7 @@ TEST_F(LevelScreensTest, BusiestLevel) {
 }
 
 TEST_F(LevelScreensTest, PieceInMidDrag) {
-    Show(5);
+    Show(6);  // index 5 opens with a booster tutorial, whose mask holds the board
     const Vec2 from = SlotPixel(0, 0);
     Pointer().Press(from).MoveTo(from + Vec2{40, -60}).MoveTo(from + Vec2{90, -120});
     while (!Pointer().Idle()) StepFrame();

@@ -1,0 +1,58 @@
+#include "play/hint/HintHandManager.h"
+
+#include "core/utilities/ServiceLocator.h"
+#include "platform/base/Random.h"
+#include "platform/object/GameObject.h"
+#include "play/board/GameMapUI.h"
+#include "play/input/InputController.h"
+
+namespace Emberlane {
+
+namespace P = Zorvik::Platform;
+
+namespace {
+bool Shown(const P::Handle<P::GameObject>& hand) {
+    const P::GameObject* go = hand.Get();
+    return go && go->ActiveSelf();
+}
+void Show(const P::Handle<P::GameObject>& hand, bool shown) {
+    if (auto* go = hand.Get()) go->SetActive(shown);
+}
+}  // namespace
+
+void HintHandManager::Awake() { ServiceLocator::Register(*this); }
+
+void HintHandManager::HideHint() {
+    Show(HintAutoPack, false);
+    Show(HintShuffleBooster, false);
+    Show(HintFreezeBooster, false);
+    if (auto* input = ServiceLocator::Get<InputController>()) input->TimeAfk = 0;
+}
+
+int HintHandManager::CountIds() {
+    int count = 0;
+    auto* board = ServiceLocator::Get<GameMapUI>();
+    if (!board) return count;
+    for (auto& g : board->ListMachine) {
+        const GrillMachineUI* grill = g.Get();
+        if (!grill) continue;
+        for (auto& m : grill->Meals)
+            if (const MealController* meal = m.Get(); meal && !meal->Served() && meal->IdMeal != 0 && meal->BreakFreezeTimes() == 0)
+                ++count;
+        for (auto& p : grill->StackPlate)
+            if (const PlatePrf* plate = p.Get())
+                if (const MealData* set = plate->GetMealData())
+                    for (int id : set->meals) count += id != 0;
+    }
+    return count;
+}
+
+void HintHandManager::ShowHintNoMove() {
+    if (Shown(HintAutoPack) || Shown(HintShuffleBooster)) return;
+    if (CountIds() < kFewIds || P::Random::Value() <= 0.5f) Show(HintAutoPack, true);
+    else Show(HintShuffleBooster, true);
+}
+
+void HintHandManager::ShowHintFreezeBooster() { Show(HintFreezeBooster, true); }
+
+}  // namespace Emberlane

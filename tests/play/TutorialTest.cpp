@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/sdk/ZKit.h"
+#include "platform/base/Random.h"
+#include "platform/object/GameObject.h"
+#include "play/board/GameMapUI.h"
+#include "play/booster/ShuffleBooster.h"
+#include "play/hint/HintHandManager.h"
+#include "play/input/InputController.h"
+#include "play/tutorial/TutorialBooster.h"
+#include "play/tutorial/TutorialConfigSO.h"
+#include "play/tutorial/TutorialDragHand.h"
+#include "play/tutorial/TutorialMask.h"
+#include "tests/support/BootedLevel.h"
+#include "tests/support/CustomLevel.h"
+
+namespace Emberlane {
+namespace {
+
+using namespace Zorvik::Platform;
+using Testing::CustomLevel;
+using T = GrillMachineType;
+
+class TutorialTest : public Testing::BootedLevel<Zorvik::Platform::Testing::EngineTest> {
+protected:
+    template <class C>
+    C* Find() {
+        auto all = world().template FindAllActive<C>();
+        return all.empty() ? nullptr : all.front();
+    }
+    HintHandManager& Hands() { return *ServiceLocator::Get<HintHandManager>(); }
+    static bool Shown(const Handle<GameObject>& h) { return h.Get()->ActiveSelf(); }
+};
+
+TEST_F(TutorialTest, OpensByLevelIndexTheFifthLevelsAfterTwoSeconds) {
+    struct Case {
+        int index;
+        bool atOnce, after2s;
+    };
+    const Case cases[] = {{4, false, true}, {3, true, true}, {2, false, false}};
+    Start(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        Data().SetCurrentLevelIndex(c.index);
+        engine().Scenes().LoadScene("GamePlayScene");
+        StepFrames(3);
+        EXPECT_EQ(Find<TutorialBooster>() != nullptr, c.atOnce);
+        StepSeconds(1.8);
+        EXPECT_EQ(Find<TutorialBooster>() != nullptr, c.atOnce);
+        StepSeconds(0.3);
+        EXPECT_EQ(Find<TutorialBooster>() != nullptr, c.after2s);
+    }
+}
+
+TEST_F(TutorialTest, TheFirstEntryOfAnIndexIsUsed) {
+    TutorialConfigSO config;
+    config.Tut = {{2, "A"}, {5, "B"}, {5, "C"}};
+    EXPECT_EQ(config.GetTut(5)->TutGO, "B");
+    EXPECT_EQ(config.GetTut(2)->TutGO, "A");
+    EXPECT_FALSE(config.GetTut(3).has_value());
+}
+
+TEST_F(TutorialTest, TheFirstLevelsHandShowsADragThatNeverBlocksTheBoard) {
+    Start(0);
+    auto* drag = Find<TutorialDragHand>();
+    ASSERT_NE(drag, nullptr);
+    StepFrames(2);
+    EXPECT_TRUE(drag->hand.Get()->ActiveSelf());
+    // The first move of the shipped first level still takes the piece.
+    Pointer().Press({270, 500});
+    StepFrames(2);
+    EXPECT_NE(ServiceLocator::Get<InputController>()->currentSelectMeal.Get(), nullptr);
+}
+
+TEST_F(TutorialTest, ABoosterTutorialGrantsOneAndLetsTouchesThroughOnlyOverItsButton) {
+    Start(3);
+    auto* tut = Find<TutorialBooster>();
+    ASSERT_NE(tut, nullptr);
+    EXPECT_EQ(tut->boosterType, BoosterType::Shuffle);
+    EXPECT_EQ(Data().GetBoostAmount(BoosterType::Shuffle), 1);
+    EXPECT_NE(Zorvik::ZKit::SaveLoad::Load("inventory_items", std::string()).find("Shuffle"), std::string::npos)
+        << "the granted booster is saved";
+    auto& shuffle = *world().template FindAllActive<ShuffleBooster>().at(0);
+    EXPECT_EQ(shuffle.txtAmount.Get()->Text(), "1") << "the badge shows the grant";
+    EXPECT_TRUE(Info().boosterCanvas.Get()->BlocksRaycasts()) << "the bar works before the first drag";
+    EXPECT_FALSE(Info().IsStarted());
+
+    auto* mask = tut->MaskTutorial.Get()->GetComponent<TutorialMask>();
+    const Vec2 button = PixelOf(*shuffle.btnClick.Get());
+    EXPECT_FALSE(mask->IsRaycastLocationValid(button));
+    EXPECT_TRUE(mask->IsRaycastLocationValid({270, 300}));
+    auto& board = *ServiceLocator::Get<GameMapUI>();
+    const Vec2 piece = Camera2D::Main()->WorldToScreen(board.ListMachine[0]->SlotTransform(0)->Position());
+    Pointer().Press(piece);
+    StepFrames(2);
+    Pointer().Release(piece);
+    StepFrames(2);
+    EXPECT_EQ(ServiceLocator::Get<InputController>()->currentSelectMeal.Get(), nullptr) << "the mask took the touch";
+    Click(shuffle.btnClick.Get());
+    EXPECT_FALSE(tut->MaskTutorial.Get()->ActiveSelf());
+    EXPECT_EQ(Data().GetBoostAmount(BoosterType::Shuffle), 0) << "the granted booster fired";
+    EXPECT_EQ(shuffle.txtAmount.Get()->Text(), "0");
+}
+
+TEST_F(TutorialTest, NoMoveHintPointsAtAutoPackBelowTenCountableIds) {
+    struct Case {
+        const char* name;
+        int extra;  // a second unfrozen piece on the right grill
+        int count;
+    };
+    // Left grill: one frozen piece (not counted), two pieces and six plate ids
+    // (frozen and hidden codes count); right grill: one or two pieces.
+    const Case cases[] = {{"9 ids", 0, 9}, {"10 ids", 10, 10}};
+    bool started = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LevelData level = CustomLevel::Level({CustomLevel::Machine(T::Match3, {{1001, 2, 3}, {4, 5, 6}, {7, 1006, -8}}),
+                                                    CustomLevel::Machine(T::Match3, {{9, c.extra, 0}})});
+        if (!started) Start(0, [&] { TweakLevels([&](LevelData& l) { l = level; }); });
+        else {
+            TweakLevels([&](LevelData& l) { l = level; });
+            engine().Scenes().LoadScene("GamePlayScene");
+            StepFrames(3);
+        }
+        started = true;
+        EXPECT_EQ(HintHandManager::CountIds(), c.count);
+        int autoPack = 0, shuffle = 0;
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            Random::Seed(seed);
+            Hands().ShowHintNoMove();
+            EXPECT_NE(Shown(Hands().HintAutoPack), Shown(Hands().HintShuffleBooster)) << "one hand";
+            autoPack += Shown(Hands().HintAutoPack);
+            shuffle += Shown(Hands().HintShuffleBooster);
+            Hands().ShowHintNoMove();  // a second idle period shows nothing new
+            EXPECT_NE(Shown(Hands().HintAutoPack), Shown(Hands().HintShuffleBooster));
+            ServiceLocator::Get<InputController>()->TimeAfk = 5;
+            Hands().HideHint();
+            EXPECT_EQ(ServiceLocator::Get<InputController>()->TimeAfk, 0);
+            EXPECT_FALSE(Shown(Hands().HintAutoPack) || Shown(Hands().HintShuffleBooster));
+        }
+        if (c.count < 10) EXPECT_EQ(shuffle, 0);
+        else {
+            EXPECT_GT(shuffle, 5);
+            EXPECT_GT(autoPack, 5);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Emberlane

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/object/GameObject.h"
+#include "play/booster/BuyBoosterPopup.h"
+#include "play/booster/ShuffleBooster.h"
+#include "play/booster/TimeFreezeBooster.h"
+#include "play/shipper/CustomerOrder.h"
+#include "play/tutorial/TutorialBooster.h"
+#include "play/tutorial/TutorialDragHand.h"
+#include "tests/screens/ScreenTest.h"
+#include "tests/support/BootedLevel.h"
+
+namespace Emberlane {
+namespace {
+
+using namespace Zorvik::Platform;
+
+// The shipper, the booster bar and its popup, the time freeze and the
+// tutorials, as the player sees them.
+class BoosterScreensTest : public Testing::BootedLevel<Zorvik::Platform::Testing::ScreenTest> {
+protected:
+    template <class C>
+    C& One() {
+        return *world().template FindAllActive<C>().at(0);
+    }
+    void StartWithBoosters() {
+        Start(1, [this] {
+            Data().AddBooster(BoosterType::AutoPack, 2, "");
+            Data().AddBooster(BoosterType::TimeFreeze, 5, "");
+            Data().AddBooster(BoosterType::Defrost, 12, "");
+        });
+        SetAmount("Coin", 420);
+        Info().StartCountDown();
+        StepSeconds(0.5);
+    }
+    static bool Near(Color c, Color want) { return Zorvik::Platform::Testing::ScreenTest::Near(c, want, 0.1f); }
+};
+
+TEST_F(BoosterScreensTest, ShipperWithAnOrder) {
+    Start(24);
+    StepSeconds(6.5);  // the shipper's tutorial card goes
+    auto& order = One<CustomerOrder>();
+    for (int i = 0; i < 4; ++i) order.CompleteMeal(0);
+    StepSeconds(1.5);
+    ASSERT_TRUE(order.isShow());
+    if (order.idMeals.size() > 1) order.CompleteMeal(order.idMeals[0]);
+    StepFrames(2);
+    auto image = Shot("shipper-order");
+    const UiRect panel = order.Container.Get()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(Near(image.ColorAt(static_cast<int>(panel.x + 6), static_cast<int>(panel.Center().y)), Color::Hex(0xFFF3DC)));
+}
+
+TEST_F(BoosterScreensTest, BoosterBarWithBadges) {
+    StartWithBoosters();
+    Shot("booster-bar");
+    EXPECT_EQ(One<ShuffleBooster>().btnAdd.Get()->ActiveSelf(), true);
+    EXPECT_EQ(One<TimeFreezeBooster>().txtAmount.Get()->Text(), "5");
+}
+
+TEST_F(BoosterScreensTest, PurchasePopup) {
+    StartWithBoosters();
+    Click(One<ShuffleBooster>().btnClick.Get());
+    StepSeconds(0.3);
+    ASSERT_TRUE(ServiceLocator::Get<BuyBoosterPopup>()->IsShown());
+    auto image = Shot("popup-buy-booster");
+    const Color c = image.ColorAt(20, 700);
+    EXPECT_TRUE(c.r < 0.3f && c.g < 0.2f) << "dimmed";
+}
+
+TEST_F(BoosterScreensTest, BoardInTimeFreeze) {
+    StartWithBoosters();
+    auto& freeze = One<TimeFreezeBooster>();
+    Click(freeze.btnClick.Get());
+    StepSeconds(1);
+    ASSERT_TRUE(freeze.freezeUI.Get()->ActiveSelf());
+    auto image = Shot("level-time-freeze");
+    const Color c = image.ColorAt(270, 700);
+    EXPECT_GT(c.b, 0.3f) << "the frost tints the brown counter blue";
+}
+
+TEST_F(BoosterScreensTest, FirstLevelTutorial) {
+    Start(0);
+    StepSeconds(0.7);
+    ASSERT_TRUE(One<TutorialDragHand>().hand.Get()->ActiveSelf());
+    Shot("tutorial-first-level");
+}
+
+TEST_F(BoosterScreensTest, BoosterTutorial) {
+    Start(8);
+    StepSeconds(0.5);
+    ASSERT_EQ(One<TutorialBooster>().boosterType, BoosterType::Defrost);
+    Shot("tutorial-booster-defrost");
+}
+
+}  // namespace
+}  // namespace Emberlane
