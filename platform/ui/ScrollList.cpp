@@ -12,7 +12,7 @@ namespace {
 
 // Speed kept per second of a glide, and the speed below which it stops.
 constexpr float kDeceleration = 0.135f;
-constexpr float kStopSpeed = 1.f;
+constexpr float kStopSpeed = 10.f;
 
 }  // namespace
 
