@@ -27,9 +27,11 @@ using L = RankingLook;
 namespace {
 
 constexpr Vec2 kPanel{980, 1560};
-constexpr Vec2 kList{900, 1000};
-constexpr float kListTop = -250;  // from the panel's top edge
+constexpr Vec2 kList{900, 900};
+constexpr float kListTop = -290;  // from the panel's top edge
 constexpr float kRowWidth = 860;
+// One row and its gap: the most a row can reach past the list's edge.
+constexpr float kCoverHeight = L::kRowHeight + L::kRowSpacing + 24;
 
 struct RowParts {
     TextLabel* rank;
@@ -48,11 +50,11 @@ RowParts BuildRow(Engine& e, GameObject& row, float width, Color color) {
     RectTransform::Ensure(rank).Stretch();
     auto& rankText = Label(rank, "", 44, Color::White(), true);
     auto& name = Child(e, "Name", row);
-    RectTransform::Ensure(name).Place({0, 0.5f}, {width - 420, L::kRowHeight}, {150 + (width - 420) / 2, 0});
-    auto& nameText = Label(name, "", 46, L::kInk, true);
+    RectTransform::Ensure(name).Place({0, 0.5f}, {width - 516, L::kRowHeight}, {196, 0});
+    auto& nameText = Label(name, "", 42, L::kInk, true);
     nameText.SetAlignment({HorizontalAlign::Left, VerticalAlign::Middle});
     auto& score = Child(e, "Score", row);
-    RectTransform::Ensure(score).Place({1, 0.5f}, {230, L::kRowHeight}, {-145, 0});
+    RectTransform::Ensure(score).Place({1, 0.5f}, {190, L::kRowHeight}, {-120, 0});
     auto& scoreText = Label(score, "", 46, L::kScore, true);
     scoreText.SetAlignment({HorizontalAlign::Right, VerticalAlign::Middle});
     auto& trophy = Child(e, "Trophy", row);
@@ -73,9 +75,10 @@ void BuildRankItem(Engine& e, GameObject& root) {
 
 // Panel-coloured strips over the list's top and bottom edges: rows are
 // not clipped, so these hide the parts that scroll out of the view.
-void Cover(Engine& e, GameObject& panel, const char* name, float y) {
+// `top` is the strip's top edge, from the panel's top.
+void Cover(Engine& e, GameObject& panel, const char* name, float top) {
     auto& cover = Child(e, name, panel);
-    RectTransform::Ensure(cover).Place({0.5f, 1}, {kList.x + 20, L::kRowHeight + L::kRowSpacing + 4}, {0, y});
+    RectTransform::Ensure(cover).Place({0.5f, 1}, {kList.x + 20, kCoverHeight}, {0, top});
     Fill(cover, nullptr, L::kPanel);
 }
 
@@ -90,30 +93,29 @@ void BuildScreen(Engine& e, GameObject& root) {
     Fill(panel, Rounded("rank.panel", kPanel, 64), L::kPanel, true);
 
     auto& list = Child(e, "LeaderboardList", panel);
-    RectTransform::Ensure(list).Place({0.5f, 1}, kList, {0, kListTop - kList.y / 2});
+    RectTransform::Ensure(list).Place({0.5f, 1}, kList, {0, kListTop});
     Fill(list, Rounded("rank.well", kList, 36), L::kWell, true);  // takes the drags
     auto& scroll = list.AddComponent<ScrollList>();
     scroll.rowHeight = L::kRowHeight;
     scroll.spacing = L::kRowSpacing;
     scroll.padding = 20;
     list.AddComponent<LeaderboardList>().rowTemplate = RankingScreen::kRowTemplate;
-    const float coverHeight = L::kRowHeight + L::kRowSpacing + 4;
-    Cover(e, panel, "TopCover", kListTop + coverHeight / 2);
-    Cover(e, panel, "BottomCover", kListTop - kList.y - coverHeight / 2);
+    Cover(e, panel, "TopCover", kListTop + kCoverHeight);
+    Cover(e, panel, "BottomCover", kListTop - kList.y);
 
     auto& ribbon = Child(e, "Ribbon", panel);
-    RectTransform::Ensure(ribbon).Place({0.5f, 1}, {640, 150}, {0, -10});
+    RectTransform::Ensure(ribbon).Place({0.5f, 1}, {640, 150}, {0, 60});
     Fill(ribbon, Rounded("rank.ribbon", {640, 150}, 40), L::kRibbon);
     auto& title = Child(e, "Title", ribbon);
     RectTransform::Ensure(title).Stretch();
     Label(title, "Ranking", 78, Color::White(), true);
 
     auto& header = Child(e, "Header", panel);
-    RectTransform::Ensure(header).Place({0.5f, 1}, {kList.x, 60}, {0, -200});
+    RectTransform::Ensure(header).Place({0.5f, 1}, {kList.x, 60}, {0, -170});
     Label(header, "All-time top players", 40, Color(L::kInk.r, L::kInk.g, L::kInk.b, 0.7f), false);
 
     auto& mine = Child(e, "MyRank", panel);
-    RectTransform::Ensure(mine).Place({0.5f, 0}, {kRowWidth + 20, L::kRowHeight}, {0, 150});
+    RectTransform::Ensure(mine).Place({0.5f, 0}, {kRowWidth + 20, L::kRowHeight}, {0, 56});
     auto parts = BuildRow(e, mine, kRowWidth + 20, L::kMine);
     auto& myRank = mine.AddComponent<MyRankItem>();
     myRank.rankTxt = Handle<TextLabel>(parts.rank);
@@ -121,7 +123,7 @@ void BuildScreen(Engine& e, GameObject& root) {
     myRank.scoreTxt = Handle<TextLabel>(parts.score);
     parts.badge->SetColor(L::kRibbon);
     auto& caption = Child(e, "Caption", mine);
-    RectTransform::Ensure(caption).Place({0.5f, 1}, {kRowWidth, 50}, {0, 36});
+    RectTransform::Ensure(caption).Place({0.5f, 1}, {kRowWidth, 50}, {0, 58});
     Label(caption, "Your rank", 34, L::kInk, true);
     mine.SetActive(false);
 

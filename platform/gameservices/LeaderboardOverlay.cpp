@@ -34,10 +34,10 @@ void ScoreRow(Engine& e, GameObject& parent, const LeaderboardScore& s, float y,
     RectTransform::Ensure(row).Place({0.5f, 1}, {920, kRowHeight}, {0, y});
     Fill(row, Rounded("gs.row", {920, kRowHeight}, 20), mine ? kMine : kRow);
     auto& rank = Child(e, "Rank", row);
-    RectTransform::Ensure(rank).Place({0, 0.5f}, {140, kRowHeight}, {80, 0});
+    RectTransform::Ensure(rank).Place({0, 0.5f}, {140, kRowHeight}, {50, 0});
     Label(rank, std::to_string(s.rank), 46, s.rank <= 3 ? kGold : kText, true);
     auto& name = Child(e, "Name", row);
-    RectTransform::Ensure(name).Place({0, 0.5f}, {480, kRowHeight}, {400, 0});
+    RectTransform::Ensure(name).Place({0, 0.5f}, {420, kRowHeight}, {210, 0});
     Label(name, s.displayName, 44, kText, mine).SetAlignment({HorizontalAlign::Left, VerticalAlign::Middle});
     auto& score = Child(e, "Score", row);
     RectTransform::Ensure(score).Place({1, 0.5f}, {260, kRowHeight}, {-160, 0});

@@ -16,7 +16,7 @@ class Engine;
 class LeaderboardOverlay final : public Component {
 public:
     static constexpr int kSortingOrder = 29400;
-    static constexpr int kShownScores = 12;
+    static constexpr int kShownScores = 10;
 
     static LeaderboardOverlay& Open(Engine& engine, const std::string& title, const std::vector<LeaderboardScore>& ranked,
                                     const std::string& localPlayerId);
