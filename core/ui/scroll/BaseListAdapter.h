@@ -73,6 +73,10 @@ protected:
                          [this](int slot, int index) { FillRow(slot, index); }});
         Changed();
     }
+    void OnDestroy() override {
+        // The list may outlive this component: it must not call back.
+        if (auto* list = list_.Get()) list->SetSource({});
+    }
 
 private:
     Platform::GameObject* CreateRow(int slot, Platform::GameObject& content) {
