@@ -33,6 +33,8 @@ public:
     float padding = 12;     // above the first row and below the last
 
     void SetSource(Source source);
+    // Forgets the source; the rows stay as they are.
+    void ClearSource() { source_ = {}; }
     // The list now holds `count` items. The scroll position is kept (within
     // the new range) and every shown row is filled again.
     void SetItemCount(int count);

@@ -75,7 +75,7 @@ protected:
     }
     void OnDestroy() override {
         // The list may outlive this component: it must not call back.
-        if (auto* list = list_.Get()) list->SetSource({});
+        if (auto* list = list_.Get()) list->ClearSource();
     }
 
 private:
