@@ -19,6 +19,10 @@
 #include "platform/base/TextFile.h"
 #include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
+#include "platform/gameservices/GameServicesPlatform.h"
+#include "platform/gameservices/LocalGameServices.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "platform/notifications/NotificationsPlatform.h"
 #include "platform/debug/SceneDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerScriptFeed.h"
@@ -64,6 +68,8 @@ void EmberlaneApp::SetUpEngine(Engine& engine, const std::filesystem::path& data
         engine.Service<CloudStoreService>().Install(std::make_unique<LocalCloudStore>(engine, std::nullopt, std::nullopt));
         DesktopAds::Install(engine, options_.ads);
         engine.Service<AnalyticsPlatform>().Install(std::make_unique<LocalAnalyticsClient>(engine));
+        engine.Service<GameServicesPlatform>().Install(std::make_unique<LocalGameServices>(engine, std::nullopt));
+        engine.Service<NotificationsPlatform>().Install(std::make_unique<LocalNotifications>(engine, std::nullopt));
         engine.Service<::Emberlane::TryLevel>().Request(*options_.tryLevel);
     } else {
         engine.SetPreferences(Preferences::AtPath(dataDir / DataDirectory::kPreferencesFileName));
@@ -72,6 +78,10 @@ void EmberlaneApp::SetUpEngine(Engine& engine, const std::filesystem::path& data
             engine, dataDir / "cloud-device.json", options_.cloudDir.value_or(dataDir / "cloud-account")));
         DesktopAds::Install(engine, options_.ads);
         DesktopAnalytics::Install(engine, dataDir);
+        engine.Service<GameServicesPlatform>().Install(
+            std::make_unique<LocalGameServices>(engine, dataDir / "game-services.json"));
+        engine.Service<NotificationsPlatform>().Install(
+            std::make_unique<LocalNotifications>(engine, dataDir / "notifications.json"));
     }
     ::Emberlane::GameComposition::Install(engine);
     Zorvik::GameInitializer::Initialize();

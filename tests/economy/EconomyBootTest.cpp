@@ -8,6 +8,8 @@
 #include "economy/currency/RefillableCurrency.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/items/CurrencyBoost.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/DataAsset.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik {
@@ -24,6 +26,9 @@ class EconomyBootTest : public Platform::Testing::EngineTest {};
 TEST_F(EconomyBootTest, StartUpMakesTheRegistryAndTheInventoryBeforeTheFirstScene) {
     CoreInstaller::Install(engine());
     EconomyInstaller::Install(engine());
+    // The preload also holds the notification definitions of the services
+    // layer, above this one: read here as plain data assets.
+    engine().Service<AssetLoader>().Types().Register<DataAsset>("NotificationData");
     bool definitionsAtFirstScene = false;
     engine().Scenes().Register("GamePlayScene", 1, [&](Engine&) {
         auto* inventory = InventoryManager::Instance();

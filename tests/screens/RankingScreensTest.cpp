@@ -1,0 +1,60 @@
+#include <memory>
+
+#include "lobby/ranking/RankingLook.h"
+#include "platform/gameservices/LeaderboardOverlay.h"
+#include "services/gservices/GameServicesManager.h"
+#include "tests/lobby/RankingFixture.h"
+#include "tests/screens/ScreenTest.h"
+
+namespace Emberlane {
+namespace {
+
+using namespace Zorvik::Platform;
+using Zorvik::Features::GServices::GameServicesManager;
+
+// The ranking screen over a plain scene, signed in to the stand-in with a
+// score of the player's own, saved as screens/ranking-*.png.
+class RankingScreensTest : public Zorvik::Platform::Testing::ScreenTest {
+public:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        fixture = std::make_unique<Emberlane::Testing::RankingFixture>(engine());
+        StepFrame();
+        fixture->Services().SignIn();
+        StepFrames(2);
+        fixture->Services().ReportScore("all-time", 30000, {});
+        fixture->Services().PutScore("all-time", {"p77", "<b>Chef</b> \xF0\x9F\x8D\x94"}, 35000);
+        StepFrames(2);
+    }
+    std::unique_ptr<Emberlane::Testing::RankingFixture> fixture;
+};
+
+TEST_F(RankingScreensTest, ALongListScrolledAndThePlayersOwnRow) {
+    ASSERT_NE(fixture->Open(), nullptr);
+    StepFrames(4);
+    auto* scroll = fixture->Scroll();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetOffset(5.5f * (RankingLook::kRowHeight + RankingLook::kRowSpacing));
+    StepFrame();
+    const auto rows = fixture->ShownRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().rank, "6");
+
+    auto image = Shot("ranking-scrolled");
+    EXPECT_TRUE(Near(image.ColorAt(4, 4), Color::Hex(0x3A5674))) << "the lobby dimmed behind the screen";
+    // The own row near the panel's bottom, in its own colour.
+    EXPECT_TRUE(Near(image.ColorAt(kWidth / 2 - 60, 820), RankingLook::kMine, 0.06f));
+    // A list row in white under the top cover.
+    EXPECT_TRUE(Near(image.ColorAt(kWidth / 2 - 20, 260), Color::White(), 0.06f));
+}
+
+TEST_F(RankingScreensTest, TheStandInsOwnLeaderboardScreen) {
+    GameServicesManager::ShowNativeLeaderboard(engine(), "all-time");
+    StepFrames(2);
+    ASSERT_NE(engine().FindFirstActive<LeaderboardOverlay>(), nullptr);
+    auto image = Shot("native-leaderboard");
+    EXPECT_TRUE(Near(image.ColorAt(4, 4), Color::Hex(0x1B2230)));
+}
+
+}  // namespace
+}  // namespace Emberlane
