@@ -2,6 +2,7 @@
 
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
+#include "features/FeaturesInstaller.h"
 #include "lobby/scenes/LobbyScene.h"
 #include "play/PlayInstaller.h"
 #include "services/ServicesInstaller.h"
@@ -13,6 +14,7 @@ void GameComposition::Install(Zorvik::Platform::Engine& engine) {
     Zorvik::EconomyInstaller::Install(engine);
     Zorvik::ServicesInstaller::Install(engine);
     PlayInstaller::Install(engine);
+    FeaturesInstaller::Install(engine);
     LobbyScene::Register(engine);
     PlayInstaller::MakePersistentObjects(engine);
 }
