@@ -13,6 +13,11 @@
 #include "features/FeaturesInstaller.h"
 #include "features/dailyreward/DailyRewardManager.h"
 #include "features/starchest/StarChestManager.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedPointer.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/economy/EconomyTestSupport.h"
 
 namespace Emberlane::Testing {
@@ -47,6 +52,16 @@ public:
 
     std::shared_ptr<GameCurrency> coin, star;
 
+    // Taps the button's centre with the pointer, as a player does, and runs the tap's frames.
+    void Tap(Z::Platform::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject().ActiveInHierarchy()) << button->gameObject().Name();
+        auto& pointer = engine().Service<Z::Platform::ScriptedPointer>();
+        pointer.Tap(button->GetComponent<Z::Platform::RectTransform>()->ScreenRect().Center());
+        while (!pointer.Idle()) StepFrames(1);
+        StepFrames(1);
+    }
+
     static std::shared_ptr<IRewardable> Coins(const std::shared_ptr<GameCurrency>& c, int n) {
         return std::make_shared<CurrencyReward>(c, n);
     }
@@ -79,6 +94,7 @@ public:
 
 private:
     void Make() {
+        engine().Service<Z::Platform::Input>().SetScreenSize({1080, 1920});
         FeaturesInstaller::Install(engine());
         auto make = [](const char* name) {
             auto c = GameCurrency::CreatePersistenceCurrency<GameCurrency>(name, name, {}, {});
