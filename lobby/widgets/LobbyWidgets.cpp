@@ -43,13 +43,13 @@ P::Button& SideButton(P::Engine& e, P::GameObject& root, const std::string& name
                       const std::string& caption, P::TextLabel** captionOut) {
     auto& go = Child(e, name, root);
     auto& rect = P::RectTransform::Ensure(go);
-    rect.Place({1, 1}, kSide, {-40 - kSide.x / 2, -top - kSide.y / 2});
+    rect.Place({1, 1}, kSide, {-40, -top});
     auto& face = Fill(go, W::Rounded(kSide, 48), kButtonFace, true);
     auto& picture = Child(e, "Icon", go);
-    P::RectTransform::Ensure(picture).Place({0.5f, 1}, {130, 130}, {0, -80});
+    P::RectTransform::Ensure(picture).Place({0.5f, 1}, {120, 120}, {0, -18});
     Fill(picture, CatalogSprites::Of(e, icon), P::Color::White());
     auto& text = Child(e, "Caption", go);
-    P::RectTransform::Ensure(text).Place({0.5f, 0}, {210, 64}, {0, 40});
+    P::RectTransform::Ensure(text).Place({0.5f, 0}, {210, 64}, {0, 14});
     auto& label = P::UiBuild::Label(text, caption, 44, W::kInk, true);
     if (captionOut) *captionOut = &label;
     auto& button = go.AddComponent<P::Button>();
@@ -60,7 +60,7 @@ P::Button& SideButton(P::Engine& e, P::GameObject& root, const std::string& name
 // The red dot on a button's top right corner.
 P::Image& RedDot(P::Engine& e, P::GameObject& button) {
     auto& dot = Child(e, "RedNoti", button);
-    P::RectTransform::Ensure(dot).Place({1, 1}, {64, 64}, {-12, -12});
+    P::RectTransform::Ensure(dot).Place({1, 1}, {64, 64}, {20, 20});
     auto& image = Fill(dot, P::Sprite::Shape("lobby.red_dot", P::SpriteSource::Shape::Circle, {64, 64},
                                              P::Color::White()),
                        kRed);
@@ -81,7 +81,7 @@ P::GameObject& LobbyWidgets::Build(P::Engine& e, P::Transform& parent) {
 
     // The level plate, top left.
     auto& level = Child(e, "CurrentLevel", root);
-    P::RectTransform::Ensure(level).Place({0, 1}, {380, 120}, {40 + 190, -60 - 60});
+    P::RectTransform::Ensure(level).Place({0, 1}, {380, 120}, {40, -60});
     Fill(level, W::Rounded({380, 120}, 60), kPlate);
     auto& levelText = Child(e, "Text", level);
     P::RectTransform::Ensure(levelText).Stretch();

@@ -32,12 +32,12 @@ void BuildPopup(GameObject& root) {
     B::Line(panel, "Hint", 150, "Collect stars in levels to open the chest", 44);
 
     auto& chest = UiBuild::Child(e, "Chest", panel);
-    RectTransform::Ensure(chest).Place({0.5f, 1}, {220, 220}, {0, -340});
+    RectTransform::Ensure(chest).Place({0.5f, 1}, {200, 200}, {0, -300});
     UiBuild::Fill(chest, Emberlane::CatalogSprites::Of(e, "icon.item.consolation"), Color::White());
 
     // The progress bar with the star at its start and "progress/goal" on it.
     auto& bar = UiBuild::Child(e, "ProgressBar", panel);
-    RectTransform::Ensure(bar).Place({0.5f, 1}, {700, 80}, {30, -520});
+    RectTransform::Ensure(bar).Place({0.5f, 1}, {700, 80}, {30, -530});
     UiBuild::Fill(bar, W::Rounded({700, 80}, 40), kTrack);
     auto& fillArea = UiBuild::Child(e, "FillArea", bar);
     RectTransform::Ensure(fillArea).Stretch(8, 8, 8, 8);
@@ -56,9 +56,9 @@ void BuildPopup(GameObject& root) {
     RectTransform::Ensure(status).Stretch();
     auto& statusText = UiBuild::Label(status, "", 50, W::kInk, true);
 
-    B::Line(panel, "RewardsTitle", 630, "Rewards", 48);
+    B::Line(panel, "RewardsTitle", 640, "Rewards", 48);
     auto& rewards = UiBuild::Child(e, "Rewards", panel);
-    RectTransform::Ensure(rewards).Place({0.5f, 1}, {3 * 220 + 2 * 30, 260}, {0, -850});
+    RectTransform::Ensure(rewards).Place({0.5f, 1}, {3 * 220 + 2 * 30, 260}, {0, -830});
     RectTransform::Ensure(rewards).SetPivot({0.5f, 0.5f});
     rewards.AddComponent<HorizontalLayout>().SetSpacing(30);
 
