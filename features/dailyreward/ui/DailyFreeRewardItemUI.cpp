@@ -19,7 +19,7 @@ void DailyFreeRewardItemUI::UpdateUI() {
 void DailyFreeRewardItemUI::RefreshCountdown() {
     auto* manager = DailyRewardManager::Instance();
     if (State() != RewardState::Claimed || !manager) return;
-    if (auto* text = countdownText.Get()) text->SetPlainText("Next in " + manager->CountDownNextDailyReset());
+    if (auto* text = countdownText.Get()) text->SetPlainText(manager->CountDownNextDailyReset());
 }
 
 void DailyFreeRewardItemUI::Update() {

@@ -16,10 +16,7 @@ void DailyRewardItemUI::SetData(std::shared_ptr<IRewardable> reward, RewardState
     gameObject().SetActive(true);
     reward_ = std::move(reward);
     currentState_ = state;
-    if (auto* i = icon.Get()) {
-        i->SetData(*reward_);
-        if (auto* label = i->description.Get()) label->SetPlainText("x" + std::to_string(reward_->Amount()));
-    }
+    if (auto* i = icon.Get()) i->SetData(*reward_);
     UpdateUI();
 }
 

@@ -109,8 +109,11 @@ void BuildPanel(GameObject& root) {
     free.claimButton = Handle<Button>(CardButton(e, freeCard, "Claim", W::kYes, 300, 40));
     free.readyToClaimState = Handle<GameObject>(free.claimButton.Get()->gameObject());
     auto& countdown = UiBuild::Child(e, "Countdown", freeCard);
-    RectTransform::Ensure(countdown).Place({0.5f, 0}, {520, 80}, {0, 48});
+    RectTransform::Ensure(countdown).Place({0.5f, 0}, {220, 80}, {110, 48});
     free.countdownText = Handle<TextLabel>(UiBuild::Label(countdown, "", 44, W::kInk, true));
+    auto& countdownCaption = UiBuild::Child(e, "Caption", countdown);
+    RectTransform::Ensure(countdownCaption).Place({0, 0.5f}, {240, 80}, {-250, 0});
+    UiBuild::Label(countdownCaption, "Next gift in", 40, W::kInk, false);
     controller.freeRewardUI = Handle<DailyFreeRewardItemUI>(free);
 
     B::Line(panel, "AdvertTitle", 650, "Watch adverts for more", 46);

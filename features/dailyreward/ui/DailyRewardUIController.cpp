@@ -116,8 +116,10 @@ void DailyRewardUIController::OnAdRewardClaimed(const AdRewardClaimedEvent& e) {
     if (e.index < 0 || e.index >= static_cast<int>(adRewardUI_.size())) return;
     if (auto* item = adRewardUI_[static_cast<std::size_t>(e.index)].Get()) {
         item->SetState(RewardState::Claimed);
-        if (auto* manager = DailyRewardManager::Instance(); manager && manager->GetAdRewards()) {
-            const int required = (*manager->GetAdRewards())[static_cast<std::size_t>(e.index)].RequiredAdsCount();
+        auto* manager = DailyRewardManager::Instance();
+        const auto* ads = manager ? manager->GetAdRewards() : nullptr;
+        if (ads && e.index < static_cast<int>(ads->size())) {
+            const int required = (*ads)[static_cast<std::size_t>(e.index)].RequiredAdsCount();
             item->SetAdsCount(required, required);
         }
     }

@@ -60,10 +60,7 @@ void StarChestPopupUI::ShowReward(const std::vector<std::shared_ptr<Rewards::IRe
         if (!reward) continue;
         auto made = engine().Instantiate(rewardIconPrefab, &container->transform());
         if (!made) continue;
-        if (auto* icon = made->GetComponent<Rewards::RewardIconUI>()) {
-            icon->SetData(*reward);
-            if (auto* label = icon->description.Get()) label->SetPlainText("x" + std::to_string(reward->Amount()));
-        }
+        if (auto* icon = made->GetComponent<Rewards::RewardIconUI>()) icon->SetData(*reward);
     }
 }
 
