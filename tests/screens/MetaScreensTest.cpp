@@ -12,6 +12,7 @@
 #include "features/starchest/ui/StarChestPopupUI.h"
 #include "lobby/widgets/LobbyWidgets.h"
 #include "platform/2d/Camera2D.h"
+#include "platform/base/Random.h"
 #include "platform/input/ScriptedPointer.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
@@ -40,6 +41,7 @@ class MetaScreensTest : public Testing::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        Random::Seed(7);  // the same packages and draws on every run
         Zorvik::CoreInstaller::Install(engine());
         Zorvik::EconomyInstaller::Install(engine());
         Zorvik::ServicesInstaller::Install(engine());
