@@ -5,7 +5,9 @@
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
 #include "features/FeaturesInstaller.h"
+#include "core/sdk/ZKit.h"
 #include "features/dailyreward/DailyRewardManager.h"
+#include "features/dailyreward/SavedDailyRewardData.h"
 #include "features/starchest/StarChestManager.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/object/World.h"
@@ -65,6 +67,8 @@ TEST_F(MetaBootTest, TheBootMakesTheChestAndTheDailyRewardBehindTheirSwitches) {
         EXPECT_NE(daily->GetFreeReward(), nullptr);
         for (const auto& ad : *daily->GetAdRewards()) EXPECT_NE(ad.Reward(), nullptr);
         EXPECT_TRUE(daily->CheckToShowRedNoti()) << "a first start: today's free reward waits";
+        EXPECT_TRUE(ZKit::SaveLoad::HasKey(Features::Rewards::DailyReward::SavedDailyRewardData::kLastDate))
+            << "the calendar's first-day reset reached the daily reward once its packages were in";
         EXPECT_FALSE(log.Contains(Platform::LogLevel::Warning, "names nothing loaded"));
     }
 }

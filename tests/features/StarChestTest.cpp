@@ -43,9 +43,14 @@ TEST_F(StarChestTest, StarsBelowAtAndAboveTheGoal) {
     };
     const Case cases[] = {{0, false, 0.f}, {99, false, 0.99f}, {100, true, 1.f}, {250, true, 2.5f}};
     auto& chest = MakeChest();
+    int reached = 0;
+    Platform::CompositeSubscription subs;
+    chest.OnGoalReached().Subscribe([&] { ++reached; }).AddTo(subs);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stars);
+        const int reachedBefore = reached;
         world.star->ChangeValue(c.stars - world.star->Value());
+        EXPECT_EQ(reached - reachedBefore, c.claimable ? 1 : 0) << "every update at or past the goal";
         EXPECT_EQ(chest.Data()->CurrentProgress(), c.stars) << "the progress mirrors the balance";
         EXPECT_EQ(chest.CanClaimReward(), c.claimable);
         EXPECT_EQ(chest.CheckToShowRedNoti(), c.claimable);
