@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/sdk/ICalendarHandler.h"
-#include "features/dailyreward/DailyRewardEvents.h"
+#include "features/dailyreward/AdRewardClaimedEvent.h"
+#include "features/dailyreward/AdsProgressEvent.h"
 #include "features/dailyreward/DailyRewardPackage.h"
 #include "features/dailyreward/DailyRewardPool.h"
 #include "features/dailyreward/DailyRewardStatus.h"

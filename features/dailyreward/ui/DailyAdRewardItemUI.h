@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/dailyreward/DailyRewardEvents.h"
+#include "features/dailyreward/AdsProgressEvent.h"
 #include "features/dailyreward/ui/DailyRewardItemUI.h"
 #include "platform/ui/TextLabel.h"
 

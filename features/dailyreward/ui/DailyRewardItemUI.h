@@ -4,7 +4,7 @@
 
 #include "economy/rewards/IRewardable.h"
 #include "economy/ui/RewardIconUI.h"
-#include "features/dailyreward/DailyRewardEvents.h"
+#include "features/dailyreward/RewardState.h"
 #include "platform/object/Component.h"
 #include "platform/object/Object.h"
 #include "platform/ui/Button.h"

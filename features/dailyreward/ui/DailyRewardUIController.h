@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "features/dailyreward/DailyRewardEvents.h"
+#include "features/dailyreward/AdRewardClaimedEvent.h"
 #include "features/dailyreward/DailyRewardPackage.h"
 #include "features/dailyreward/ui/AdRewardMilestones.h"
 #include "features/dailyreward/ui/DailyAdRewardItemUI.h"
