@@ -2,6 +2,7 @@
 
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
+#include "features/FeaturesInstaller.h"
 #include "lobby/ranking/RankingScreen.h"
 #include "lobby/scenes/LobbyScene.h"
 #include "play/PlayInstaller.h"
@@ -14,6 +15,7 @@ void GameComposition::Install(Zorvik::Platform::Engine& engine) {
     Zorvik::EconomyInstaller::Install(engine);
     Zorvik::ServicesInstaller::Install(engine);
     PlayInstaller::Install(engine);
+    FeaturesInstaller::Install(engine);
     LobbyScene::Register(engine);
     RankingScreen::Register(engine);
     PlayInstaller::MakePersistentObjects(engine);

@@ -63,6 +63,7 @@ Platform::Routine InventoryManager::LoadAllItems() {
     } else {
         Log::Error("Failed to load the item definitions: " + load->Error());
     }
+    itemsLoaded_ = true;
     LoadInventory();
 }
 

@@ -40,6 +40,8 @@ public:
     // Makes an "InventoryManager" object when there is no instance, then
     // loads on the instance.
     static void Initialize();
+    // Whether the item kinds' load has ended (succeeded or not).
+    bool ItemsLoaded() const { return itemsLoaded_; }
 
     bool AddItem(const std::string& itemId, int quantity);
     static bool AddItem(const GameItem& item, int quantity);
@@ -101,6 +103,7 @@ private:
     std::vector<Held> activeItems_;
     std::map<std::string, std::shared_ptr<GameItem>, std::less<>> itemLookup_;
     int usedCapacity_ = 0;
+    bool itemsLoaded_ = false;
     Platform::Subject<Platform::Unit> onInventoryChanged_;
     Platform::Subject<std::shared_ptr<GameItem>> onItemAdded_;
     Platform::Subject<std::shared_ptr<GameItem>> onItemRemoved_;

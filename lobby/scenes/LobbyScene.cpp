@@ -15,6 +15,7 @@
 #include "lobby/states/LobbyBuildingState.h"
 #include "lobby/states/LobbyNormalState.h"
 #include "lobby/states/LobbyStartState.h"
+#include "lobby/widgets/LobbyWidgets.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/Engine.h"
 #include "platform/ui/InlineSprites.h"
@@ -48,6 +49,7 @@ void BuildScene(P::Engine& e) {
 
     const LobbyLayout::Made layout = LobbyLayout::Build(e);
     const LobbyPopups::Made popups = LobbyPopups::Build(e);
+    LobbyWidgets::Build(e, layout.canvas->transform());
 
     auto& managerObject = e.CreateObject("BuildingManager");
     auto& manager = managerObject.AddComponent<BuildingManager>();

@@ -54,7 +54,7 @@ endfunction()
 # A level opened with --try-level and won with the pointer alone: every piece
 # served, the goal full and the win popup up; `needle` is in the run's output.
 function(expect_level_won level frames script goal needle)
-  run(code text --frames ${frames} --seed 10 --try-level ${level} --pointer-script "${SOURCE}/${script}"
+  run(code text --frames ${frames} --seed 13 --try-level ${level} --pointer-script "${SOURCE}/${script}"
       --dump-scene "${WORK}/won.json")
   expect_code("${code}" 0 "${text}")
   expect_in("${text}" "${needle}")
@@ -233,6 +233,28 @@ elseif(CASE STREQUAL "lobby_build_and_play")
   expect_json("${store}" 4 values Heart value)
   expect_json("${store}" 0 values Brick value)
   expect_json("${store}" "{\"buildingPartCurrentBricks\":[10,0,0,0]}" values "Building_Bakery(Clone)" value)
+elseif(CASE STREQUAL "lobby_widgets")
+  # A saved game past the first levels opens the lobby: its ranking button
+  # opens the ranking screen, and its daily reward button the panel whose
+  # free gift is claimed and saved.
+  foreach(step ranking daily)
+    file(MAKE_DIRECTORY "${WORK}/${step}")
+    file(WRITE "${WORK}/${step}/cloud-device.json"
+         "{\"version\":1,\"values\":{\"LevelGamePlay\":{\"type\":\"int\",\"value\":4,\"written\":1}}}\n")
+  endforeach()
+  run(code text --frames 220 --seed 1 --pointer-script "${SOURCE}/LobbyRanking.pointer"
+      --data-dir "${WORK}/ranking" --cloud-dir "${WORK}/ranking-cloud" --dump-scene "${WORK}/ranking.json")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/ranking.json" dump)
+  expect_json("${dump}" "LobbyScene" scene)
+  find_object("${dump}" "RankingScreen(Clone)/Panel" ranking)
+  expect_json("${dump}" "ON" objects ${ranking} active)
+  run(code text --frames 260 --seed 1 --pointer-script "${SOURCE}/LobbyDailyGift.pointer"
+      --data-dir "${WORK}/daily" --cloud-dir "${WORK}/daily-cloud" --dump-scene "${WORK}/daily.json")
+  expect_code("${code}" 0 "${text}")
+  expect_in("${text}" "DailyFreeReward")
+  file(READ "${WORK}/daily/cloud-device.json" store)
+  expect_json("${store}" ON values DAILY_REWARD_FREE_CLAIMED value)
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

@@ -1,0 +1,52 @@
+#include "features/FeaturesInstaller.h"
+
+#include "core/boot/Boot.h"
+#include "core/boot/BootComposition.h"
+#include "features/dailyreward/DailyRewardManager.h"
+#include "features/dailyreward/DailyRewardPackage.h"
+#include "features/dailyreward/ui/DailyRewardTemplates.h"
+#include "features/starchest/StarChestConfig.h"
+#include "features/starchest/StarChestManager.h"
+#include "features/starchest/ui/StarChestTemplates.h"
+#include "platform/Engine.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+
+namespace Emberlane {
+
+namespace P = Zorvik::Platform;
+using Zorvik::Demo::Boot;
+using Zorvik::Demo::BootSlot;
+using Zorvik::Features::Rewards::DailyReward::DailyRewardManager;
+using Zorvik::Features::Rewards::DailyReward::DailyRewardPackage;
+using Zorvik::Features::StarChest::StarChestConfig;
+using Zorvik::Features::StarChest::StarChestManager;
+
+void FeaturesInstaller::Install(P::Engine& engine) {
+    auto& types = engine.Service<P::AssetLoader>().Types();
+    types.Register<StarChestConfig>("StarChestConfig");
+    types.Register<DailyRewardPackage>("DailyRewardPackage");
+
+    engine.Templates().Register("StarChestManager", [](P::GameObject& go) { go.AddComponent<StarChestManager>(); });
+    engine.Templates().Register("DailyRewardManager",
+                                [](P::GameObject& go) { go.AddComponent<DailyRewardManager>(); });
+    Zorvik::Features::StarChest::UI::StarChestTemplates::Register(engine);
+    Zorvik::Features::Rewards::DailyReward::DailyRewardTemplates::Register(engine);
+
+    auto& composition = engine.Service<Zorvik::Demo::BootComposition>();
+    composition.SetAction(BootSlot::DailyReward, [](Boot&, P::GameObject& made) {
+        if (auto* manager = made.GetComponent<DailyRewardManager>())
+            manager->Setup();
+        else
+            P::Log::Error("The \"DailyRewardManager\" template made no DailyRewardManager");
+    });
+    composition.SetAction(BootSlot::StarChest, [](Boot&, P::GameObject& made) {
+        if (auto* manager = made.GetComponent<StarChestManager>())
+            manager->Setup();
+        else
+            P::Log::Error("The \"StarChestManager\" template made no StarChestManager");
+    });
+}
+
+}  // namespace Emberlane

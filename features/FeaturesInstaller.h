@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/EngineFwd.h"
+
+namespace Emberlane {
+
+// Registers what the meta features bring to an engine: the star chest's
+// and the daily reward's asset types, their manager templates with their
+// boot slots (the boot makes them behind their switches), and the
+// templates of their popups.
+class FeaturesInstaller {
+public:
+    static void Install(Zorvik::Platform::Engine& engine);
+};
+
+}  // namespace Emberlane

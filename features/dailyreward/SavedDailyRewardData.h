@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "features/dailyreward/DailyRewardStatus.h"
+
+namespace Zorvik::Features::Rewards::DailyReward {
+
+// The daily reward's saved keys, through ZKit::SaveLoad. Read values are
+// outside input: an unreadable date reads as now, counters below their
+// range are raised to it (logged).
+class SavedDailyRewardData {
+public:
+    static constexpr const char* SAVE_KEY_PREFIX = "DAILY_REWARD_";
+    static constexpr const char* kLastDate = "DAILY_REWARD_LAST_DATE";
+    static constexpr const char* kFreeClaimed = "DAILY_REWARD_FREE_CLAIMED";
+    static constexpr const char* kLastAd = "DAILY_REWARD_LAST_AD";
+    static constexpr const char* kWatchedAds = "DAILY_REWARD_CURRENT_WATCHED_ADS";
+    static constexpr const char* kPackage = "DAILY_REWARD_CURRENT_PACKAGE";
+
+    static DailyRewardStatus LoadStatus(double now);
+    static void SaveStatus(const DailyRewardStatus& status);
+    static void SaveCurrentRewardPackageIndex(int index);
+    static int LoadCurrentRewardPackageIndex();
+    static void ClearSavedData();
+
+    // ISO 8601 in UTC with seven fractional digits: 2026-01-01T00:00:00.0000000Z.
+    static std::string FormatDate(double unixSeconds);
+    // None for text that is not such a date (an offset "+hh:mm" is accepted).
+    static std::optional<double> ParseDate(const std::string& text);
+};
+
+}  // namespace Zorvik::Features::Rewards::DailyReward

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/dailyreward/DailyRewardManager.h"
+#include "features/dailyreward/SavedDailyRewardData.h"
+#include "platform/base/Log.h"
+#include "tests/support/MetaWorld.h"
+
+namespace Emberlane {
+namespace {
+
+using namespace Zorvik;
+using Features::Rewards::DailyReward::AdsProgressEvent;
+using Features::Rewards::DailyReward::SavedDailyRewardData;
+using Platform::LogCapture;
+using Testing::AdsRewardsPackage;
+using Testing::DailyRewardManager;
+using Testing::DailyRewardPackage;
+using Testing::MetaWorld;
+
+constexpr double kDay = 86'400;
+constexpr double kJan1 = 1'767'225'600.0;  // 2026-01-01 00:00 UTC, the test clock's start
+
+class DailyRewardTest : public ::testing::Test {
+protected:
+    DailyRewardTest() { Platform::Log::SetEchoToStderr(false); }
+    ~DailyRewardTest() override { Platform::Log::SetEchoToStderr(true); }
+
+    // One package: 50 free coins, then adverts for 100 (1 advert), 200 (2) and 300 (2) coins.
+    std::vector<std::shared_ptr<DailyRewardPackage>> OnePackage() {
+        return {MetaWorld::Package(MetaWorld::Coins(world.coin, 50),
+                                   {AdsRewardsPackage(MetaWorld::Coins(world.coin, 100), 1),
+                                    AdsRewardsPackage(MetaWorld::Coins(world.coin, 200), 2),
+                                    AdsRewardsPackage(MetaWorld::Coins(world.coin, 300), 2)})};
+    }
+    // Runs whole frames until the clock has passed `unix`.
+    void RunUntil(double unix) {
+        while (world.clock().Now() <= unix) world.StepFrames(1);
+    }
+
+    LogCapture log;
+    MetaWorld world;
+};
+
+TEST_F(DailyRewardTest, AFirstStartDrawsAPackageAndStartsTheDay) {
+    auto& daily = world.Daily(OnePackage());
+    EXPECT_FALSE(daily.HasTakenFreeReward());
+    EXPECT_EQ(daily.LastClaimedAdRewardIndex(), -1);
+    EXPECT_EQ(daily.CurrentWatchedAdsCount(), 0);
+    ASSERT_NE(daily.CurrentPackage(), nullptr);
+    EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kPackage, -7), 0);
+    EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kLastDate, ""), "2026-01-01T00:00:00.0000000Z");
+    EXPECT_TRUE(daily.CheckToShowRedNoti()) << "the free reward waits";
+}
+
+TEST_F(DailyRewardTest, TheFreeRewardOncePerUtcDayAndAgainAfterMidnight) {
+    auto& daily = world.Daily(OnePackage());
+    std::vector<std::string> heard;
+    Platform::CompositeSubscription subs;
+    daily.OnRewardPackageChanged().Subscribe([&] { heard.push_back("package"); }).AddTo(subs);
+    daily.OnDailyRewardsReset().Subscribe([&] { heard.push_back("reset"); }).AddTo(subs);
+
+    EXPECT_TRUE(daily.ClaimFreeReward());
+    EXPECT_EQ(world.coin->Value(), 50);
+    EXPECT_FALSE(daily.CheckToShowRedNoti());
+    EXPECT_FALSE(daily.ClaimFreeReward()) << "a second claim on the same UTC day";
+    EXPECT_EQ(world.coin->Value(), 50);
+
+    world.clock().Set(kJan1 + kDay - 0.5);
+    world.StepFrames(1);
+    EXPECT_FALSE(daily.ClaimFreeReward()) << "23:59:59.5 is still the same day";
+    EXPECT_TRUE(heard.empty());
+    RunUntil(kJan1 + kDay);
+    EXPECT_EQ(heard, (std::vector<std::string>{"package", "reset"}));
+    EXPECT_FALSE(daily.HasTakenFreeReward());
+    EXPECT_EQ(daily.CountDownNextDailyReset().substr(0, 5), "23:59");
+    EXPECT_TRUE(daily.ClaimFreeReward());
+    EXPECT_EQ(world.coin->Value(), 100);
+}
+
+TEST_F(DailyRewardTest, ARestartResetsOnlyOnALaterUtcDay) {
+    struct Case {
+        const char* name;
+        double later;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"an hour later", 3600, false}, {"the next day", kDay, true}, {"several days skipped", 4 * kDay + 77, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart();
+        const double start = world.clock().Now();
+        ZKit::SaveLoad::Save(ZKit::Calendar::DAILY_TIME, std::to_string(static_cast<long long>(start - std::fmod(start, kDay))));
+        {
+            auto& daily = world.Daily(OnePackage());
+            ASSERT_TRUE(daily.ClaimFreeReward() || daily.HasTakenFreeReward());
+            daily.WatchAdForReward();
+        }
+        world.Restart();
+        world.clock().Set(start + c.later);
+        auto& daily = world.Daily(OnePackage());
+        EXPECT_EQ(daily.HasTakenFreeReward(), !c.reset);
+        EXPECT_EQ(daily.LastClaimedAdRewardIndex(), c.reset ? -1 : 0);
+    }
+}
+
+TEST_F(DailyRewardTest, AdvertRewardsUnlockInOrderByTheirCounts) {
+    auto& daily = world.Daily(OnePackage());
+    std::vector<std::string> heard;
+    Platform::CompositeSubscription subs;
+    daily.OnAdsProgressChanged()
+        .Subscribe([&](const AdsProgressEvent& e) {
+            heard.push_back(Platform::TextFormat::Format("{0} {1}/{2} {3}", e.rewardIndex, e.currentWatchedCount,
+                                                         e.requiredCount, e.canClaim ? "claim" : "wait"));
+        })
+        .AddTo(subs);
+    daily.OnAdRewardClaimed().Subscribe([&](const auto& e) { heard.push_back("claimed " + std::to_string(e.index)); }).AddTo(subs);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(daily.WatchAdForReward());
+    EXPECT_EQ(heard, (std::vector<std::string>{"0 1/1 claim", "claimed 0", "1 1/2 wait", "1 2/2 claim", "claimed 1",
+                                               "2 1/2 wait", "2 2/2 claim", "claimed 2"}));
+    EXPECT_EQ(world.coin->Value(), 600);
+    EXPECT_EQ(daily.CurrentWatchedAdsCount(), 0);
+    heard.clear();
+    EXPECT_FALSE(daily.WatchAdForReward()) << "after the last advert reward";
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(daily.CanWatchAdForCurrentReward());
+    EXPECT_FALSE(daily.GetCurrentRewardWatchProgress().has_value());
+}
+
+// What the saved keys read as, against the one package of three advert rewards (1, 2, 2).
+TEST_F(DailyRewardTest, DamagedSavedValuesAreClampedWhenRead) {
+    struct Case {
+        const char* name;
+        std::string date;
+        int lastAd, watched, package;
+        int wantLastAd, wantWatched;
+        const char* warns;
+    };
+    const Case cases[] = {
+        {"sound values", "2026-01-01T08:30:00.0000000Z", 0, 1, 0, 0, 1, nullptr},
+        {"advert index below -1", "2026-01-01T08:30:00.0000000Z", -9, 0, 0, -1, 0, "below -1"},
+        {"advert index past the list", "2026-01-01T08:30:00.0000000Z", 12, 0, 0, 2, 0, "past the day's"},
+        {"negative watched count", "2026-01-01T08:30:00.0000000Z", 0, -3, 0, 0, 0, "below 0"},
+        {"watched count past the requirement", "2026-01-01T08:30:00.0000000Z", 0, 40, 0, 0, 1, "more than the next"},
+        {"unreadable date", "yesterday", 0, 1, 0, 0, 1, "is not a date"},
+        {"package position out of the list", "2026-01-01T08:30:00.0000000Z", -1, 0, 5, -1, 0, "a new one is drawn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart();
+        ZKit::SaveLoad::Save(ZKit::Calendar::DAILY_TIME, std::to_string(static_cast<long long>(kJan1)));
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kLastDate, c.date);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kFreeClaimed, true);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kLastAd, c.lastAd);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kWatchedAds, c.watched);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kPackage, c.package);
+        log.Clear();
+        auto& daily = world.Daily(OnePackage());
+        EXPECT_TRUE(daily.HasTakenFreeReward()) << "the same day: nothing reset";
+        EXPECT_EQ(daily.LastClaimedAdRewardIndex(), c.wantLastAd);
+        EXPECT_EQ(daily.CurrentWatchedAdsCount(), c.wantWatched);
+        EXPECT_NE(daily.CurrentPackage(), nullptr);
+        if (c.warns)
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, c.warns));
+        else
+            EXPECT_EQ(log.Count(Platform::LogLevel::Warning), 0);
+    }
+}
+
+TEST_F(DailyRewardTest, SavedDatesRoundTripInUtc) {
+    const double moments[] = {kJan1, kJan1 + 0.25, 951'782'400.0 /* 2000-02-29 */, 0.0};
+    for (double m : moments) {
+        const auto text = SavedDailyRewardData::FormatDate(m);
+        auto back = SavedDailyRewardData::ParseDate(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_NEAR(*back, m, 1e-6) << text;
+    }
+    EXPECT_EQ(SavedDailyRewardData::FormatDate(kJan1 + 0.25), "2026-01-01T00:00:00.2500000Z");
+    EXPECT_NEAR(*SavedDailyRewardData::ParseDate("2026-01-01T02:00:00.0000000+02:00"), kJan1, 1e-6);
+    for (const char* bad : {"", "2026-02-30T00:00:00Z", "2026-01-01 00:00:00Z", "2026-01-01T00:00:00", "2026-01-01T25:00:00Z"})
+        EXPECT_FALSE(SavedDailyRewardData::ParseDate(bad).has_value()) << bad;
+}
+
+TEST_F(DailyRewardTest, ClaimsSucceedOnlyWhenTheirRewardIsGranted) {
+    // A free reward without its currency; a requirement of 0 counts as 1.
+    auto& daily = world.Daily({MetaWorld::Package(MetaWorld::Coins(nullptr, 50),
+                                                  {AdsRewardsPackage(MetaWorld::Coins(world.coin, 100), 0),
+                                                   AdsRewardsPackage(MetaWorld::Coins(nullptr, 5), 1)})});
+    EXPECT_FALSE(daily.ClaimFreeReward());
+    EXPECT_FALSE(daily.HasTakenFreeReward()) << "a refused grant takes nothing";
+    EXPECT_FALSE(daily.CanClaimNextAdReward()) << "a requirement of 0 needs one advert";
+    EXPECT_TRUE(daily.WatchAdForReward());
+    EXPECT_EQ(world.coin->Value(), 100);
+    EXPECT_EQ(daily.LastClaimedAdRewardIndex(), 0);
+    const auto& ads = *daily.GetAdRewards();
+    EXPECT_FALSE(daily.ClaimAdReward(&ads[1], 1)) << "nothing granted";
+    EXPECT_EQ(daily.LastClaimedAdRewardIndex(), 0);
+    EXPECT_FALSE(daily.ClaimAdReward(&ads[0], 2)) << "an index outside the day's list";
+    EXPECT_FALSE(daily.ClaimAdReward(&ads[0], -1));
+    EXPECT_EQ(world.coin->Value(), 100);
+}
+
+TEST_F(DailyRewardTest, TheForcedResetIsForDebugBuildsOnly) {
+    auto& daily = world.Daily(OnePackage());
+    ASSERT_TRUE(daily.ClaimFreeReward());
+    EXPECT_EQ(daily.ForceReset(), DailyRewardManager::kForceResetAvailable);
+    EXPECT_EQ(daily.HasTakenFreeReward(), !DailyRewardManager::kForceResetAvailable);
+    EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kFreeClaimed, false), !DailyRewardManager::kForceResetAvailable);
+}
+
+TEST_F(DailyRewardTest, NoPackagesMeansNothingToClaim) {
+    auto& daily = world.Daily({});
+    EXPECT_EQ(daily.CurrentPackage(), nullptr);
+    EXPECT_FALSE(daily.ClaimFreeReward());
+    EXPECT_FALSE(daily.WatchAdForReward());
+    EXPECT_FALSE(daily.CheckToShowRedNoti());
+}
+
+}  // namespace
+}  // namespace Emberlane
