@@ -46,6 +46,7 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
         return;
     }
     const Color color = Multiply(item.color, sprite->Source().color);
+    if (color.a <= 0 || (!g.radial && DrawBaked(item, color, turn))) return;
     const CachedTexture* texture = textures_.For(*sprite, g.rect.Size());
     if (!texture || color.a <= 0) return;
 
@@ -65,6 +66,32 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
     const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
     const SDL_FRect dst{x.dstFrom, y.dstFrom, x.dstTo - x.dstFrom, y.dstTo - y.dstFrom};
     DrawTexture(renderer_, *texture, &src, dst, color, turn);
+}
+
+bool UiImageDrawer::DrawBaked(const UiDrawItem& item, Color color, const ScreenTurn& turn) {
+    if (!baked_) return false;
+    const Image::Geometry& g = item.geometry;
+    const bool whole = g.uv.x <= 0 && g.uv.y <= 0 && g.uv.x + g.uv.width >= 1 && g.uv.y + g.uv.height >= 1;
+    if (!whole && turn.Any()) return false;
+    const int w = static_cast<int>(std::lround(g.rect.width)), h = static_cast<int>(std::lround(g.rect.height));
+    const BakedTextures::Look look{w, h, PackArgb(color), turn.degrees};
+    const BakedTextures::Baked* baked = baked_->For(item.image, *item.image->GetSprite(), look);
+    if (!baked) return false;
+    const Vec2 centre = turn.Apply(g.rect.Center());
+    if (whole) {
+        baked_->Draw(*baked, centre);
+        return true;
+    }
+    // A linear fill: the shown part of the upright picture.
+    if (g.visible.width <= 0 || g.visible.height <= 0) return true;
+    const Span x = EdgeSpan(g.uv.x, g.uv.x + g.uv.width, 0, 0, w, baked->pad, 1);
+    const Span y = EdgeSpan(g.uv.y, g.uv.y + g.uv.height, 0, 0, h, baked->pad, 1);
+    const int sx0 = static_cast<int>(std::lround(x.srcFrom)), sx1 = static_cast<int>(std::lround(x.srcTo));
+    const int sy0 = static_cast<int>(std::lround(y.srcFrom)), sy1 = static_cast<int>(std::lround(y.srcTo));
+    if (sx1 <= sx0 || sy1 <= sy0) return true;
+    const SDL_Rect part{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    baked_->Draw(*baked, centre, &part);
+    return true;
 }
 
 void UiImageDrawer::DrawRadial(const CachedTexture* texture, const Image::Geometry& g, Color color, const ScreenTurn& turn) {

@@ -123,6 +123,39 @@ TEST_F(SdlRendererTest, FlipsMirrorsAndTurnsMoveTheTriangleTip) {
     }
 }
 
+// A sprite whose turn, size and tint change every frame is drawn the general
+// way; held still, from a texture with all of that baked in. Both must agree.
+TEST_F(SdlRendererTest, ChangingAndStillSpritesLookAlike) {
+    auto& r = AddSprite("tri", Sprite::Shape("tri", Shape::Triangle, {200, 200}, kWhite), {0, 0});
+    r.SetFlipX(true);
+    auto& fill = UiBox("fill", {40, 100, 200, 100}).AddComponent<Image>();
+    fill.SetSprite(Sprite::Shape("box", Shape::RoundedRect, {200, 100}, kWhite, 20));
+    fill.SetFillMethod(Image::FillMethod::Horizontal);
+    auto pose = [&](int frame) {
+        r.transform().SetLocalRotation(20.f + static_cast<float>(frame));
+        r.transform().SetLocalScale({1.5f + 0.01f * static_cast<float>(frame), 1.5f, 1});
+        r.SetColor(Color{1, 0.5f, 0.25f, 0.8f + 0.01f * static_cast<float>(frame)});
+        fill.SetColor(Color{0.2f, 0.9f, 0.4f, 0.7f + 0.01f * static_cast<float>(frame)});
+        fill.SetFillAmount(0.5f + 0.01f * static_cast<float>(frame));
+    };
+    pose(0);
+    Render();
+    pose(1);
+    Render();
+    pose(2);
+    const PixelImage changing = Render();
+    const PixelImage still = Render();
+    int differ = 0, drawn = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color a = changing.ColorAt(x, y), b = still.ColorAt(x, y);
+            drawn += !Near(a, kBackground, 0.02f);
+            differ += !Near(a, b, 0.25f);
+        }
+    EXPECT_GT(drawn, 20000);
+    EXPECT_LT(differ, drawn / 50) << "of " << drawn << " drawn pixels";
+}
+
 TEST_F(SdlRendererTest, ImageFillsShowOnlyTheirPart) {
     auto& horizontal = UiBox("h", {40, 100, 200, 100}).AddComponent<Image>();
     horizontal.SetColor(kRed);
