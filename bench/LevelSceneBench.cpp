@@ -92,6 +92,8 @@ void BM_LevelSceneRenderedFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    level.Frame();
+    offscreen->Draw(level.engine);  // textures made here, not in the timed frames
     for (auto _ : state) {
         level.Frame();
         offscreen->Draw(level.engine);

@@ -30,6 +30,37 @@ void Mirror(PixelImage& image, bool x, bool y) {
                              image.pixels.begin() + static_cast<long>((h - 1 - row) * w));
 }
 
+// A large rectangle of fully opaque pixels: the opaque run through the middle
+// row grown up and down, or the middle column's grown sideways, the larger.
+SDL_Rect OpaqueCore(const PixelImage& image) {
+    auto opaque = [&](int x, int y) { return (image.At(x, y) >> 24) == 255; };
+    const int cx = image.width / 2, cy = image.height / 2;
+    if (!opaque(cx, cy)) return {};
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (opaque(x0 - 1, cy)) --x0;
+    while (opaque(x1 + 1, cy)) ++x1;
+    while (opaque(cx, y0 - 1)) --y0;
+    while (opaque(cx, y1 + 1)) ++y1;
+    auto rowOpaque = [&](int y, int from, int to) {
+        for (int x = from; x <= to; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    auto columnOpaque = [&](int x, int from, int to) {
+        for (int y = from; y <= to; ++y)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    int top = cy, bottom = cy;
+    while (top > 0 && rowOpaque(top - 1, x0, x1)) --top;
+    while (bottom + 1 < image.height && rowOpaque(bottom + 1, x0, x1)) ++bottom;
+    int left = cx, right = cx;
+    while (left > 0 && columnOpaque(left - 1, y0, y1)) --left;
+    while (right + 1 < image.width && columnOpaque(right + 1, y0, y1)) ++right;
+    const SDL_Rect wide{x0, top, x1 - x0 + 1, bottom - top + 1}, tall{left, y0, right - left + 1, y1 - y0 + 1};
+    return wide.w * wide.h >= tall.w * tall.h ? wide : tall;
+}
+
 std::size_t Mix(std::size_t h, std::size_t v) { return h * 1000003u ^ v; }
 
 }  // namespace
@@ -84,19 +115,17 @@ const BakedTextures::Baked* BakedTextures::Make(const Key& key, const Sprite& sp
     Entry& e = entries_[key];
     e.source = sprite.Source();
     e.pixelSize = sprite.PixelSize();
-    e.baked = {texture.get(), image->width, image->height, pad};
+    e.baked = {texture.get(), image->width, image->height, pad, OpaqueCore(*image)};
     e.owner = std::move(texture);
     e.lastUsed = frame_;
     return &e.baked;
 }
 
-void BakedTextures::Draw(const Baked& baked, Vec2 centre, const SDL_Rect* part) const {
+void BakedTextures::Draw(const Baked& baked, Vec2 centre, const SDL_Rect* part) {
     const SDL_Rect src = part ? *part : SDL_Rect{0, 0, baked.width, baked.height};
     const SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(baked.width) * 0.5f)) + src.x,
                        static_cast<int>(std::lround(centre.y - static_cast<float>(baked.height) * 0.5f)) + src.y, src.w, src.h};
-    SDL_SetTextureColorMod(baked.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(baked.texture, 255);
-    SDL_RenderCopy(renderer_, baked.texture, &src, &dst);
+    queue_.Add(baked.texture, src, dst, baked.opaque);
 }
 
 void BakedTextures::EndFrame() {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/2d/Sprite.h"
+#include "platform/sdl/CopyQueue.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SpriteTextures.h"
 
@@ -32,11 +33,12 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // the whole texture; its centre is the picture's
         int pad = 0;                // transparent border of an unturned picture
+        SDL_Rect opaque{};          // a rectangle of fully opaque pixels in it
     };
     static constexpr long kKeepFrames = 120;
     static constexpr long kMaxPixels = 1 << 22;  // larger pictures are drawn the general way
 
-    BakedTextures(SDL_Renderer* renderer, SpriteTextures& sprites) : renderer_(renderer), sprites_(sprites) {}
+    BakedTextures(SDL_Renderer* renderer, SpriteTextures& sprites) : renderer_(renderer), sprites_(sprites), queue_(renderer) {}
     BakedTextures(const BakedTextures&) = delete;
     BakedTextures& operator=(const BakedTextures&) = delete;
 
@@ -45,8 +47,11 @@ public:
     void EndFrame();
 
     // Copies the texture pixel for pixel with its centre at `centre`
-    // (viewport pixels); only `part` of it (texture pixels) when given.
-    void Draw(const Baked& baked, Vec2 centre, const SDL_Rect* part = nullptr) const;
+    // (viewport pixels); only `part` of it (texture pixels) when given. The
+    // copies wait in a queue, so what later ones hide is never drawn: Flush()
+    // before anything else is drawn, and at the end of the frame.
+    void Draw(const Baked& baked, Vec2 centre, const SDL_Rect* part = nullptr);
+    void Flush() { queue_.Flush(); }
 
 private:
     struct Key {
@@ -83,6 +88,7 @@ private:
     SpriteTextures& sprites_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::unordered_map<DrawerKey, Seen, DrawerHash> seen_;  // what each drawer asked for last
+    CopyQueue queue_;
     long frame_ = 0;
 };
 

@@ -74,8 +74,10 @@ void SdlRenderer::Draw(Engine& engine, PixelRect view) {
     if (camera) stats_.sprites = p.spriteDrawer.Draw(engine, *camera, screen);
 
     for (const UiDrawItem& item : UiDrawList::Collect(engine.GetWorld())) {
-        if (item.text)
+        if (item.text) {
+            p.baked.Flush();
             p.texts.Draw(item);
+        }
         else if (item.image)
             p.images.Draw(item);
         else
@@ -83,6 +85,7 @@ void SdlRenderer::Draw(Engine& engine, PixelRect view) {
         ++stats_.graphics;
     }
 
+    p.baked.Flush();
     SDL_RenderSetViewport(r, nullptr);
     p.cache.EndFrame();
     p.baked.EndFrame();

@@ -70,6 +70,7 @@ int SpriteDrawer::Draw(Engine& engine, const Camera2D& camera, Vec2 screenSize) 
                     baked_->Draw(*baked, centre + shift);
                     continue;
                 }
+                if (baked_) baked_->Flush();
                 SDL_FRect shifted = content;
                 shifted.x += shift.x;
                 shifted.y += shift.y;
@@ -81,6 +82,7 @@ int SpriteDrawer::Draw(Engine& engine, const Camera2D& camera, Vec2 screenSize) 
             baked_->Draw(*baked, centre);
             ++drawn;
         } else if (const CachedTexture* texture = textures_.For(*sprite, {w, h})) {
+            if (baked_) baked_->Flush();
             DrawContent(renderer_, *texture, content, color, turn, static_cast<SDL_RendererFlip>(flip));
             ++drawn;
         }

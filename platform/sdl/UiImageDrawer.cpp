@@ -38,6 +38,9 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
     if (g.rect.width <= 0 || g.rect.height <= 0) return;
     const ScreenTurn turn{-item.rotation, item.pivot};
     const auto& sprite = image.GetSprite();
+    const bool baked = sprite && !g.radial && DrawBaked(item, Multiply(item.color, sprite->Source().color), turn);
+    if (baked) return;
+    if (baked_) baked_->Flush();
     if (!sprite) {  // a plain rectangle of its colour
         if (g.radial)
             DrawRadial(nullptr, g, item.color, turn);
@@ -46,7 +49,6 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
         return;
     }
     const Color color = Multiply(item.color, sprite->Source().color);
-    if (color.a <= 0 || (!g.radial && DrawBaked(item, color, turn))) return;
     const CachedTexture* texture = textures_.For(*sprite, g.rect.Size());
     if (!texture || color.a <= 0) return;
 
@@ -70,6 +72,7 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
 
 bool UiImageDrawer::DrawBaked(const UiDrawItem& item, Color color, const ScreenTurn& turn) {
     if (!baked_) return false;
+    if (color.a <= 0) return true;
     const Image::Geometry& g = item.geometry;
     const bool whole = g.uv.x <= 0 && g.uv.y <= 0 && g.uv.x + g.uv.width >= 1 && g.uv.y + g.uv.height >= 1;
     if (!whole && turn.Any()) return false;

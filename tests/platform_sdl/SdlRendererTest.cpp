@@ -84,6 +84,26 @@ TEST_F(SdlRendererTest, SortingLayerBeatsCreationOrderAndColourTints) {
     EXPECT_TRUE(Near(At(frame, WorldToPixel({3, 0})), Lerp(kBackground, kWhite, 0.5f), 0.02f));
 }
 
+// What an opaque sprite hides is left out of the frame; what shows around
+// it and through its soft corners and translucent parts must still be drawn.
+TEST_F(SdlRendererTest, CoveredSpritesShowAroundTheirCover) {
+    AddSprite("back", Sprite::Shape("r", Shape::Rect, {300, 300}, kRed), {0, 0});
+    AddSprite("hidden", Sprite::Shape("g", Shape::Rect, {100, 100}, kGreen), {0, 0});
+    auto& cover = AddSprite("cover", Sprite::Shape("b", Shape::RoundedRect, {200, 200}, kBlue, 60), {0, 0});
+    cover.SetSortingOrder(1);
+    auto& glass = AddSprite("glass", Sprite::Shape("w", Shape::Rect, {100, 100}, kWhite), {0, -1.5f});
+    glass.SetColor({1, 1, 1, 0.5f});
+    glass.SetSortingOrder(2);
+
+    for (int frame = 0; frame < 2; ++frame) {  // first draw and a still one
+        const PixelImage image = Render();
+        EXPECT_TRUE(Near(At(image, WorldToPixel({0, 0})), kBlue)) << frame;
+        EXPECT_TRUE(Near(At(image, WorldToPixel({0.95f, 0.95f})), kRed)) << "cover's corner, frame " << frame;
+        EXPECT_TRUE(Near(At(image, WorldToPixel({1.3f, 0})), kRed)) << frame;
+        EXPECT_TRUE(Near(At(image, WorldToPixel({0, -1.3f})), Lerp(kRed, kWhite, 0.5f), 0.02f)) << frame;
+    }
+}
+
 // A triangle points up; each way of turning it over must point it down.
 TEST_F(SdlRendererTest, FlipsMirrorsAndTurnsMoveTheTriangleTip) {
     struct Case {
