@@ -73,7 +73,7 @@ void SdlRenderer::Draw(Engine& engine, PixelRect view) {
     const Vec2 screen{static_cast<float>(view.width), static_cast<float>(view.height)};
     if (camera) stats_.sprites = p.spriteDrawer.Draw(engine, *camera, screen);
 
-    for (const UiDrawItem& item : UiDrawList::Collect(engine.GetWorld())) {
+    for (const UiDrawItem& item : engine.Service<UiDrawList>().Collect()) {
         if (item.text) {
             p.baked.Flush();
             p.texts.Draw(item);
