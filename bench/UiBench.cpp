@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"

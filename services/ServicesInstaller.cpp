@@ -1,6 +1,8 @@
 #include "services/ServicesInstaller.h"
 
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "services/ads/AdsService.h"
 #include "services/analytics/Analytics.h"
 #include "services/notify/NotifyPopupTemplates.h"

@@ -2,6 +2,8 @@
 
 #include "platform/2d/Camera2D.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
 
 namespace Emberlane {
 

@@ -4,6 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UiDrawList.h"

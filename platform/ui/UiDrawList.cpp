@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"

@@ -15,6 +15,7 @@
 #include "play/look/LevelLook.h"
 #include "play/look/SpriteBuild.h"
 #include "play/meal/MealTemplates.h"
+#include "platform/SceneManager.h"
 
 namespace Emberlane {
 

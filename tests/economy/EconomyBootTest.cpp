@@ -8,6 +8,9 @@
 #include "economy/currency/RefillableCurrency.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/items/CurrencyBoost.h"
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/platform/UiTest.h"

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"

@@ -18,6 +18,8 @@
 #include "services/notify/NotifyPopupManager.h"
 #include "services/notify/OneButtonPopup.h"
 #include "tests/support/EngineTest.h"
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
 
 namespace Emberlane {
 namespace {

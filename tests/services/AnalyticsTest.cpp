@@ -2,8 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneManager.h"
 #include "platform/analytics/AnalyticsPlatform.h"
 #include "platform/analytics/LocalAnalyticsClient.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "services/analytics/Analytics.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "platform/SceneManager.h"
 #include "platform/analytics/AnalyticsPlatform.h"
 #include "platform/analytics/LocalAnalyticsClient.h"
+#include "platform/object/TemplateRegistry.h"
 #include "services/ServicesInstaller.h"
 #include "services/ads/AdsService.h"
 #include "services/analytics/Analytics.h"
