@@ -122,7 +122,8 @@ TEST_F(SceneDumpTest, PositionsStayInScriptPixelsOnALargerScreen) {
 
 TEST_F(SceneDumpTest, NoCameraLeavesSceneObjectsWithoutAScreenPoint) {
     engine().GetWorld().FindObject("Main Camera")->SetActive(false);
-    for (const auto& o : Dump()["objects"]) {
+    const Json objects = Dump()["objects"];  // a range-for would outlive the dump
+    for (const auto& o : objects) {
         const std::string path = o["path"];
         const bool ui = path.starts_with("Canvas") && path != "Canvas/Group";
         EXPECT_EQ(o.contains("screen"), ui) << path;
