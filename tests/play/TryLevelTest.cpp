@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    Testing::HeadlessEngine headless_;
+    Zorvik::Platform::Testing::HeadlessEngine headless_;
 };
 
 class TryLevelTest : public ::testing::Test {

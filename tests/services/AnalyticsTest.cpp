@@ -16,7 +16,7 @@ namespace {
 using namespace Zorvik::Platform;
 using Lines = std::vector<std::string>;
 
-class AnalyticsTest : public Testing::EngineTest {
+class AnalyticsTest : public Zorvik::Platform::Testing::EngineTest {
 protected:
     AnalyticsTest()
         : client(engine().Service<AnalyticsPlatform>().Install(std::make_unique<LocalAnalyticsClient>(engine()))),

@@ -15,7 +15,7 @@ namespace {
 
 using namespace Platform;
 
-class ServicesInstallerTest : public Testing::EngineTest {};
+class ServicesInstallerTest : public Zorvik::Platform::Testing::EngineTest {};
 
 // As in the game: install, then load the boot scene and the first level.
 TEST_F(ServicesInstallerTest, AnalyticsLivesFromBeforeTheBootSceneAndAdvertsStartOnceItHasLoaded) {
