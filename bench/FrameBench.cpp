@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 

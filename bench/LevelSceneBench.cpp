@@ -9,8 +9,11 @@
 #include "core/utilities/ServiceLocator.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
 #include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -92,6 +95,8 @@ void BM_LevelSceneRenderedFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    level.Frame();
+    offscreen->Draw(level.engine);  // textures made here, not in the timed frames
     for (auto _ : state) {
         level.Frame();
         offscreen->Draw(level.engine);

@@ -8,6 +8,7 @@
 #include "platform/2d/SpriteRenderer.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "core/CoreInstaller.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/PngFile.h"

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -43,7 +44,7 @@ void BM_UiDrawListCollect(benchmark::State& state) {
     BuildGrid(engine, static_cast<int>(state.range(0)));
     std::size_t items = 0;
     for (auto _ : state) {
-        auto list = UiDrawList::Collect(engine.GetWorld());
+        const auto& list = engine.Service<UiDrawList>().Collect();
         items = list.size();
         benchmark::DoNotOptimize(list.data());
     }

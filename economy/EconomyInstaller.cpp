@@ -20,6 +20,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/object/TemplateRegistry.h"
 
 namespace Zorvik {
 

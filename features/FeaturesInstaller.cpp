@@ -12,6 +12,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 
 namespace Emberlane {
 

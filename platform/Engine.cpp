@@ -1,5 +1,10 @@
 #include "platform/Engine.h"
 
+#include "platform/SceneManager.h"
+#include "platform/object/TemplateRegistry.h"
+#include "platform/object/World.h"
+#include "platform/routine/RoutineScheduler.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +39,20 @@ Engine::~Engine() {
     prefs_.FlushIfDirty();
     std::erase(LiveEngines(), this);
 }
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    return world_->CreateObject(std::move(name), parent);
+}
+
+Handle<GameObject> Engine::Instantiate(const std::string& templateKey, Transform* parent) {
+    return templates_->Instantiate(templateKey, parent);
+}
+
+void Engine::Destroy(GameObject& go, double delaySeconds) { world_->Destroy(go, delaySeconds); }
+
+void Engine::Destroy(Component& c) { world_->Destroy(c); }
+
+void Engine::DontDestroyOnLoad(GameObject& go) { world_->DontDestroyOnLoad(go); }
 
 Engine& Engine::Current() {
     if (LiveEngines().empty()) {

@@ -6,15 +6,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/EngineFwd.h"
 #include "platform/EngineService.h"
 #include "platform/FrameStreams.h"
 #include "platform/base/FrameTime.h"
 #include "platform/base/Preferences.h"
-#include "platform/routine/RoutineScheduler.h"
-#include "platform/SceneManager.h"
-#include "platform/object/TemplateRegistry.h"
 #include "platform/base/UtcClock.h"
-#include "platform/object/World.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Subscription.h"
 
@@ -87,18 +84,16 @@ public:
     // A host that outlives every scene.
     RoutineHost& PersistentHost() { return *persistentHost_; }
 
-    GameObject& CreateObject(std::string name, Transform* parent = nullptr) {
-        return world_->CreateObject(std::move(name), parent);
-    }
-    Handle<GameObject> Instantiate(const std::string& templateKey, Transform* parent = nullptr) {
-        return templates_->Instantiate(templateKey, parent);
-    }
-    void Destroy(GameObject& go, double delaySeconds = 0) { world_->Destroy(go, delaySeconds); }
-    void Destroy(Component& c) { world_->Destroy(c); }
-    void DontDestroyOnLoad(GameObject& go) { world_->DontDestroyOnLoad(go); }
-    template <class T>
+    // The world's (and the template registry's) calls, for short.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    Handle<GameObject> Instantiate(const std::string& templateKey, Transform* parent = nullptr);
+    void Destroy(GameObject& go, double delaySeconds = 0);
+    void Destroy(Component& c);
+    void DontDestroyOnLoad(GameObject& go);
+    // Include World.h where used.
+    template <class T, class W = World>
     T* FindFirstActive() const {
-        return world_->FindFirstActive<T>();
+        return static_cast<const W&>(*world_).template FindFirstActive<T>();
     }
 
     // Frame count of each frame, published after the Update pass.

@@ -18,5 +18,7 @@ class Transform;
 class UtcClock;
 class World;
 struct FrameTime;
+template <class T>
+class Handle;
 
 }  // namespace Zorvik::Platform

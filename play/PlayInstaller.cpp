@@ -1,5 +1,8 @@
 #include "play/PlayInstaller.h"
 
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "play/boot/Boot.h"
 #include "play/boot/TryLevel.h"
 #include "play/level/LevelTypes.h"

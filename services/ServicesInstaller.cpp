@@ -6,6 +6,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "services/ads/AdsService.h"
 #include "services/analytics/Analytics.h"
 #include "services/gservices/GameServicesManager.h"

@@ -7,6 +7,7 @@
 #include "app/emberlane/StopSignals.h"
 #include "core/sdk/GameInitializer.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/ads/DesktopAds.h"
 #include "platform/analytics/AnalyticsPlatform.h"
 #include "platform/analytics/DesktopAnalytics.h"

@@ -6,6 +6,9 @@
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/object/TemplateRegistry.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Demo {
 

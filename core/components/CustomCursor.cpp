@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/input/CursorState.h"
 #include "platform/input/Input.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/UiFrame.h"
 
 namespace Emberlane {

@@ -5,6 +5,8 @@
 #include "core/tracking/DebugTrackHandler.h"
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik {
 

@@ -7,6 +7,7 @@
 #include "core/utilities/TypeName.h"
 #include "platform/object/Component.h"
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
 
 namespace Zorvik::Utilities {
 

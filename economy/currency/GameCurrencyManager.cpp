@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Features {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Features::Inventory {
 

@@ -7,6 +7,8 @@
 #include "platform/2d/Sprite.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayout.h"

@@ -4,6 +4,8 @@
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/object/World.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Features::Rewards::ShowRewards {
 

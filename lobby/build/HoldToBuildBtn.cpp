@@ -4,6 +4,7 @@
 #include "lobby/build/MoveToTarget.h"
 #include "lobby/buildings/BuildingManager.h"
 #include "platform/Engine.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Emberlane {

@@ -6,6 +6,7 @@
 #include "lobby/buildings/PartRewards.h"
 #include "lobby/look/BuildingLook.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuild.h"
 #include "play/look/CatalogSprites.h"

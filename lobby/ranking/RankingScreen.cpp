@@ -7,6 +7,7 @@
 #include "lobby/ranking/RankingUI.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

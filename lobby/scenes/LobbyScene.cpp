@@ -18,7 +18,10 @@
 #include "lobby/widgets/LobbyWidgets.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/Engine.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/InlineSprites.h"
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
 
 namespace Emberlane {
 

@@ -3,6 +3,7 @@
 #include "platform/2d/ColliderRegistry.h"
 #include "platform/2d/CreationOrderedList.h"
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
 
 namespace Zorvik::Platform {
 

@@ -1,6 +1,7 @@
 #include "platform/ads/AdBannerStrip.h"
 
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/base/TextFormat.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -5,6 +5,7 @@
 #include "platform/MainLoopQueue.h"
 #include "platform/ads/AdBannerStrip.h"
 #include "platform/ads/AdOverlay.h"
+#include "platform/object/Object.h"
 
 namespace Zorvik::Platform {
 namespace {

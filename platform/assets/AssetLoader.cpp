@@ -10,6 +10,8 @@
 #include "platform/assets/ContentPath.h"
 #include "platform/assets/JsonValues.h"
 #include "platform/assets/TemplateAsset.h"
+#include "platform/object/TemplateRegistry.h"
+#include "platform/object/GameObject.h"
 
 #ifndef EMBERLANE_CONTENT_DIR
 #define EMBERLANE_CONTENT_DIR "content"

@@ -50,6 +50,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Destroy was called on it (it goes at the end of the frame).
+    bool IsDestroying() const { return destroying_; }
 
     // The owner's queries (see GameObject); include GameObject.h where used.
     template <class T, class Owner = GameObject>

@@ -11,6 +11,7 @@
 
 namespace Zorvik::Platform {
 
+class Engine;
 class World;
 
 // A scene object: a name, an active flag, a transform and components. Made

@@ -1,6 +1,7 @@
 #include "platform/object/TemplateRegistry.h"
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 
 namespace Zorvik::Platform {

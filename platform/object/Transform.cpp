@@ -38,6 +38,7 @@ int Transform::SiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    gameObject().GetWorld().Touch();
     auto& sib = parent_->children_;
     std::erase(sib, this);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
@@ -72,7 +73,10 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::DetachFromParent() {
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        gameObject().GetWorld().Touch();
+        std::erase(parent_->children_, this);
+    }
     parent_ = nullptr;
 }
 

@@ -45,6 +45,7 @@ void World::DestroyRootsWhere(Pred&& pred) {
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     int scene = parent ? parent->gameObject().scene_ : activeScene_;
+    Touch();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), scene));
     GameObject& go = *objects_.back();
     if (parent) {
@@ -74,6 +75,7 @@ void World::Destroy(GameObject& object, double delaySeconds) {
 }
 
 void World::MarkTreeDestroying(GameObject& root) {
+    Touch();
     ForEachInTree(root, [this](GameObject& go) {
         go.destroying_ = true;
         for (auto& c : go.components_) routines_.StopAll(c.get());
@@ -82,6 +84,7 @@ void World::MarkTreeDestroying(GameObject& root) {
 
 void World::Destroy(Component& component) {
     if (component.destroying_) return;
+    Touch();
     component.destroying_ = true;
     routines_.StopAll(&component);
     componentDestroyQueue_.emplace_back(component);
@@ -96,6 +99,7 @@ void World::DestroyScene(int sceneId) {
 }
 
 void World::OnAttached(Component& c) {
+    Touch();
     c.slot_ = updateList_.size();
     updateList_.push_back(&c);
     if (building_) {
@@ -106,6 +110,7 @@ void World::OnAttached(Component& c) {
 }
 
 void World::OnParentChanged(GameObject& go) {
+    Touch();
     Transform* p = go.transform_.Parent();
     if (p) {
         const int scene = p->gameObject().scene_;
@@ -130,6 +135,7 @@ void World::Reconcile(Component& c) {
         active = go.ActiveInHierarchy() && !go.destroying_ && !c.destroying_;
     }
     bool wantLive = active && c.enabled_;
+    if (wantLive != c.live_) Touch();
     if (wantLive && !c.live_) {
         c.live_ = true;
         c.OnEnable();
@@ -232,12 +238,14 @@ void World::RunDestroyPhase() {
 
 void World::Disable(Component& c) {
     if (!c.live_) return;
+    Touch();
     c.live_ = false;
     routines_.StopAll(&c);
     c.OnDisable();
 }
 
 void World::TearDown(Component& c) {
+    Touch();
     c.destroying_ = true;
     if (c.awoken_) c.OnDestroy();
     routines_.StopAll(&c);
@@ -250,6 +258,7 @@ void World::DestroyComponentNow(Component& c) {
     c.destroying_ = true;
     Disable(c);
     TearDown(c);
+    Touch();
     auto& comps = c.owner_->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == &c; });
     if (it != comps.end()) {
@@ -289,6 +298,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     // moved by a moment) leaves it.
     for (GameObject* go : tree)
         if (Transform* p = go->transform_.Parent(); p && !p->gameObject().freed_) go->transform_.DetachFromParent();
+    Touch();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->freed_; });
 }
 

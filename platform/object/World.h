@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,11 @@ public:
     // First object with this name, active or not (root objects first).
     GameObject* FindObject(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    // Grows whenever the hierarchy changes: an object or component made or
+    // destroyed, a parent, a sibling order, an active or enabled state (and
+    // so whether a component is active and enabled). What was worked out
+    // from the hierarchy holds while it stays the same.
+    std::uint64_t Changes() const { return changes_; }
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // Frame phases, called by the engine.
@@ -89,10 +95,17 @@ private:
     friend class Component;
     friend class Transform;
 
+    void Touch() { ++changes_; }
     void OnAttached(Component& c);
-    void OnActiveChanged(GameObject& go) { ReconcileTree(go); }
+    void OnActiveChanged(GameObject& go) {
+        Touch();
+        ReconcileTree(go);
+    }
     void OnParentChanged(GameObject& go);
-    void OnEnabledChanged(Component& c) { Reconcile(c); }
+    void OnEnabledChanged(Component& c) {
+        Touch();
+        Reconcile(c);
+    }
     void Reconcile(Component& c);
     void ReconcileObject(GameObject& go);
     void ReconcileTree(GameObject& go);
@@ -125,6 +138,7 @@ private:
     int building_ = 0;
     int activeScene_ = 0;
     bool updateListDirty_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace Zorvik::Platform

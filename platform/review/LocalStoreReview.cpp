@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/object/Object.h"
 #include "platform/review/StoreReviewOverlay.h"
 
 namespace Zorvik::Platform {

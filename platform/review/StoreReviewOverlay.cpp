@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

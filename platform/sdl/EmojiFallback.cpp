@@ -1,5 +1,7 @@
 #include "platform/sdl/EmojiFallback.h"
 
+#include "platform/sdl/TtfLibrary.h"
+
 namespace Zorvik::Platform {
 namespace {
 
@@ -41,6 +43,7 @@ std::shared_ptr<Sprite> EmojiFallback::SpriteFor(const std::string& glyph) {
 std::vector<TextRun> EmojiFallback::Apply(const std::vector<TextRun>& runs, TTF_Font* textFont) {
     TTF_Font* emoji = textFont ? fonts_.Emoji() : nullptr;
     if (!emoji) return runs;
+    const TtfLibrary& ttf = *TtfLibrary::Get();  // loaded: the fonts are open
     std::vector<TextRun> out;
     for (const TextRun& run : runs) {
         if (run.kind != TextRun::Kind::Text) {
@@ -53,8 +56,8 @@ std::vector<TextRun> EmojiFallback::Apply(const std::vector<TextRun>& runs, TTF_
         while (i < s.size()) {
             std::size_t n = 0;
             const char32_t cp = Decode(s, i, n);
-            const bool missing = cp >= 0x80 && !Modifier(cp) && !TTF_GlyphIsProvided32(textFont, cp) &&
-                                 TTF_GlyphIsProvided32(emoji, cp);
+            const bool missing = cp >= 0x80 && !Modifier(cp) && !ttf.GlyphIsProvided32(textFont, cp) &&
+                                 ttf.GlyphIsProvided32(emoji, cp);
             if (!missing) {
                 text.append(s, i, n);
                 i += n;

@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/sdl/TtfLibrary.h"
 
 namespace Zorvik::Platform {
 
 TTF_Font* FontLibrary::Open(const std::filesystem::path& file, int size) {
     if (failed_.count(file.string())) return nullptr;
-    TTF_Font* font = TTF_OpenFont(file.string().c_str(), size);
+    const TtfLibrary* ttf = TtfLibrary::Get();
+    if (!ttf) return nullptr;
+    TTF_Font* font = ttf->OpenFont(file.string().c_str(), size);
     if (!font) {
         failed_.insert(file.string());
-        Log::Warning("Font \"" + file.string() + "\" could not be opened (" + TTF_GetError() +
+        Log::Warning("Font \"" + file.string() + "\" could not be opened (" + SDL_GetError() +
                      "); text that needs it is drawn as placeholders");
     }
     return font;
@@ -27,7 +30,7 @@ TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
     }
     FontPtr font(Open(bold ? files_.bold : files_.regular, key.size));
     if (!font) return nullptr;
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    TtfLibrary::Get()->SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     TTF_Font* raw = font.get();
     sized_.emplace(key, std::move(font));
     recent_.push_front(key);
@@ -48,7 +51,7 @@ std::optional<PixelImage> FontLibrary::RenderGlyph(std::string_view utf8, std::s
     TTF_Font* f = font == "emoji" ? Emoji() : Text(kGlyphSize, false);
     if (!f) return std::nullopt;
     const std::string text(utf8);
-    SurfacePtr surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr surface(TtfLibrary::Get()->RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) return std::nullopt;
     PixelImage image = ToPixelImage(surface.get());
     const bool visible = std::any_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return (p >> 24) != 0; });

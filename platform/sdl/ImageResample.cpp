@@ -79,6 +79,37 @@ PixelImage Resize(const PixelImage& source, int width, int height) {
     return out;
 }
 
+PixelImage Turn(const PixelImage& source, float degrees) {
+    if (source.Empty()) return {};
+    const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+    const float sw = static_cast<float>(source.width), sh = static_cast<float>(source.height);
+    const int w = static_cast<int>(std::ceil(std::abs(sw * c) + std::abs(sh * s))) + 2;
+    const int h = static_cast<int>(std::ceil(std::abs(sw * s) + std::abs(sh * c))) + 2;
+    PixelImage out(w, h);
+    const float ox = static_cast<float>(w) * 0.5f, oy = static_cast<float>(h) * 0.5f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Back through the turn to the source, then between its four nearest pixel centres.
+            const float dx = static_cast<float>(x) + 0.5f - ox, dy = static_cast<float>(y) + 0.5f - oy;
+            const float u = dx * c + dy * s + sw * 0.5f - 0.5f, v = -dx * s + dy * c + sh * 0.5f - 0.5f;
+            const float fu = std::floor(u), fv = std::floor(v);
+            const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
+            if (x0 < -1 || y0 < -1 || x0 >= source.width || y0 >= source.height) continue;
+            const float tu = u - fu, tv = v - fv;
+            Premul acc{};
+            const std::array<std::pair<std::uint32_t, float>, 4> taps{{{source.At(x0, y0), (1 - tu) * (1 - tv)},
+                                                                       {source.At(x0 + 1, y0), tu * (1 - tv)},
+                                                                       {source.At(x0, y0 + 1), (1 - tu) * tv},
+                                                                       {source.At(x0 + 1, y0 + 1), tu * tv}}};
+            for (const auto& [pixel, weight] : taps) {
+                const Premul p = ToPremul(pixel);
+                for (std::size_t k = 0; k < 4; ++k) acc[k] += p[k] * weight;
+            }
+            out.Set(x, y, FromPremul(acc));
+        }
+    return out;
+}
+
 PixelImage FitCentered(const PixelImage& source, int width, int height, int pad) {
     PixelImage out(width + 2 * pad, height + 2 * pad);
     if (source.Empty() || width <= 0 || height <= 0) return out;

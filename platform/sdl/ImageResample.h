@@ -14,6 +14,11 @@ PixelImage Resize(const PixelImage& source, int width, int height);
 // (width + 2 pad) x (height + 2 pad).
 PixelImage FitCentered(const PixelImage& source, int width, int height, int pad);
 
+// `source` turned `degrees` clockwise (y down) about its centre, bilinear in
+// premultiplied alpha, on a canvas just holding the turned picture with the
+// same centre.
+PixelImage Turn(const PixelImage& source, float degrees);
+
 // Gives fully transparent pixels the colour of their visible neighbours (alpha
 // stays 0), so filtering between them and the picture keeps its colour.
 void BleedEdges(PixelImage& image);

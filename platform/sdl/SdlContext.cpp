@@ -1,9 +1,10 @@
 #include "platform/sdl/SdlContext.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstdlib>
+
+#include "platform/sdl/TtfLibrary.h"
 
 namespace Zorvik::Platform {
 namespace {
@@ -34,16 +35,11 @@ std::unique_ptr<SdlContext> SdlContext::Open(Video video, std::string& error) {
         error = std::string("SDL could not start its video: ") + SDL_GetError();
         return nullptr;
     }
-    if (TTF_Init() != 0) {
-        error = std::string("SDL_ttf could not start: ") + TTF_GetError();
-        SDL_QuitSubSystem(kSubsystems);
-        return nullptr;
-    }
     return std::unique_ptr<SdlContext>(new SdlContext(video));
 }
 
 SdlContext::~SdlContext() {
-    TTF_Quit();
+    TtfLibrary::Shutdown();
     SDL_QuitSubSystem(kSubsystems);
     SDL_Quit();
 }

@@ -2,7 +2,13 @@
 
 #include <cstring>
 
+#include "platform/sdl/TtfLibrary.h"
+
 namespace Zorvik::Platform {
+
+void SdlDeleter::operator()(TTF_Font* f) const {
+    if (const TtfLibrary* ttf = TtfLibrary::Get()) ttf->CloseFont(f);
+}
 
 PixelImage ToPixelImage(SDL_Surface* surface) {
     if (!surface) return {};

@@ -15,7 +15,7 @@ struct SdlDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    void operator()(TTF_Font* f) const;
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;

@@ -4,6 +4,7 @@
 #include "platform/2d/CameraRegistry.h"
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/sdl/BakedTextures.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/SpriteDrawer.h"
@@ -17,12 +18,28 @@ namespace Zorvik::Platform {
 
 struct SdlRenderer::Parts {
     Parts(SDL_Renderer* r, FontFiles files)
-        : target(r), fonts(std::move(files)), cache(r), sprites(cache, fonts), spriteDrawer(r, sprites), images(r, sprites), texts(r, fonts, cache, sprites) {}
+        : target(r),
+          fonts(std::move(files)),
+          cache(r),
+          sprites(cache, fonts),
+          baked(r, sprites),
+          software(IsSoftware(r)),
+          spriteDrawer(r, sprites, software ? &baked : nullptr),
+          images(r, sprites, software ? &baked : nullptr),
+          texts(r, fonts, cache, sprites) {}
+
+    // Only a software renderer pays per pixel for tints, scaling and turns.
+    static bool IsSoftware(SDL_Renderer* r) {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
 
     SDL_Renderer* target;
     FontLibrary fonts;
     TextureCache cache;
     SpriteTextures sprites;
+    BakedTextures baked;
+    bool software;
     SpriteDrawer spriteDrawer;
     UiImageDrawer images;
     TextDrawer texts;
@@ -56,9 +73,11 @@ void SdlRenderer::Draw(Engine& engine, PixelRect view) {
     const Vec2 screen{static_cast<float>(view.width), static_cast<float>(view.height)};
     if (camera) stats_.sprites = p.spriteDrawer.Draw(engine, *camera, screen);
 
-    for (const UiDrawItem& item : UiDrawList::Collect(engine.GetWorld())) {
-        if (item.text)
+    for (const UiDrawItem& item : engine.Service<UiDrawList>().Collect()) {
+        if (item.text) {
+            p.baked.Flush();
             p.texts.Draw(item);
+        }
         else if (item.image)
             p.images.Draw(item);
         else
@@ -66,8 +85,10 @@ void SdlRenderer::Draw(Engine& engine, PixelRect view) {
         ++stats_.graphics;
     }
 
+    p.baked.Flush();
     SDL_RenderSetViewport(r, nullptr);
     p.cache.EndFrame();
+    p.baked.EndFrame();
     p.texts.EndFrame();
     stats_.textures = p.cache.Size();
 }

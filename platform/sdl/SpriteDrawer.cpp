@@ -53,21 +53,36 @@ int SpriteDrawer::Draw(Engine& engine, const Camera2D& camera, Vec2 screenSize) 
         const SDL_FRect content{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
 
         const float outline = r->GetMaterialFloat("_activeOutline");
+        BakedTextures::Look look{static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), 0, turn, flipX, flipY};
         if (outline > 0) {
-            if (const CachedTexture* shape = textures_.For(*sprite, {w, h}, true)) {
-                const float d = std::max(1.5f, 0.035f * std::min(w, h));
-                Color c = kOutline;
-                c.a = color.a * std::min(outline, 1.f);
-                for (int i = 0; i < 8; ++i) {
-                    const float a = static_cast<float>(i) * kPi / 4.f;
-                    SDL_FRect shifted = content;
-                    shifted.x += std::cos(a) * d;
-                    shifted.y += std::sin(a) * d;
-                    DrawContent(renderer_, *shape, shifted, c, turn, static_cast<SDL_RendererFlip>(flip));
+            const float d = std::max(1.5f, 0.035f * std::min(w, h));
+            Color c = kOutline;
+            c.a = color.a * std::min(outline, 1.f);
+            BakedTextures::Look shapeLook = look;
+            shapeLook.argb = PackArgb(c);
+            shapeLook.silhouette = true;
+            const BakedTextures::Baked* baked = baked_ ? baked_->For(r, *sprite, shapeLook) : nullptr;
+            const CachedTexture* shape = baked ? nullptr : textures_.For(*sprite, {w, h}, true);
+            for (int i = 0; i < 8 && (baked || shape); ++i) {
+                const float a = static_cast<float>(i) * kPi / 4.f;
+                const Vec2 shift{std::cos(a) * d, std::sin(a) * d};
+                if (baked) {
+                    baked_->Draw(*baked, centre + shift);
+                    continue;
                 }
+                if (baked_) baked_->Flush();
+                SDL_FRect shifted = content;
+                shifted.x += shift.x;
+                shifted.y += shift.y;
+                DrawContent(renderer_, *shape, shifted, c, turn, static_cast<SDL_RendererFlip>(flip));
             }
         }
-        if (const CachedTexture* texture = textures_.For(*sprite, {w, h})) {
+        look.argb = PackArgb(color);
+        if (const BakedTextures::Baked* baked = baked_ ? baked_->For(r, *sprite, look) : nullptr) {
+            baked_->Draw(*baked, centre);
+            ++drawn;
+        } else if (const CachedTexture* texture = textures_.For(*sprite, {w, h})) {
+            if (baked_) baked_->Flush();
             DrawContent(renderer_, *texture, content, color, turn, static_cast<SDL_RendererFlip>(flip));
             ++drawn;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/BakedTextures.h"
 #include "platform/sdl/SpriteTextures.h"
 
 namespace Zorvik::Platform {
@@ -11,15 +12,19 @@ class Engine;
 // quad of each (pivot, rotation, scale, mirroring by the transform), its
 // flips and colour; "_activeOutline" > 0 adds a light outline around the
 // picture. Quads off the screen are skipped. Returns how many were drawn.
+// With `baked` (software renderers), still sprites are drawn from baked
+// textures, copied pixel for pixel.
 class SpriteDrawer {
 public:
-    SpriteDrawer(SDL_Renderer* renderer, SpriteTextures& textures) : renderer_(renderer), textures_(textures) {}
+    SpriteDrawer(SDL_Renderer* renderer, SpriteTextures& textures, BakedTextures* baked)
+        : renderer_(renderer), textures_(textures), baked_(baked) {}
 
     int Draw(Engine& engine, const Camera2D& camera, Vec2 screenSize);
 
 private:
     SDL_Renderer* renderer_;
     SpriteTextures& textures_;
+    BakedTextures* baked_;
 };
 
 }  // namespace Zorvik::Platform

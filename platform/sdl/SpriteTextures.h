@@ -35,6 +35,11 @@ public:
     // The sprite over a box of about `box` pixels. With `silhouette` the
     // picture's shape in plain white (for outlines).
     const CachedTexture* For(const Sprite& sprite, Vec2 box, bool silhouette = false);
+    // The sprite's picture rasterised at exactly w x h pixels (plus `pad`
+    // transparent pixels around it); nullopt when the source cannot be drawn.
+    std::optional<PixelImage> Picture(const Sprite& sprite, int w, int h, int& pad) {
+        return Make(sprite.Source(), sprite.PixelSize(), w, h, pad);
+    }
     // A plain white texture for rectangles of one colour.
     const CachedTexture* White();
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/sdl/TextureDraw.h"
+#include "platform/sdl/TtfLibrary.h"
 #include "platform/ui/TextLabel.h"
 
 namespace Zorvik::Platform {
@@ -28,16 +29,17 @@ TextLayout::Metrics MetricsFor(TTF_Font* font, int pixelSize) {
         m.measure = [em](std::string_view s) { return 0.55f * em * static_cast<float>(CodePoints(s)); };
         return m;
     }
-    m.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
-    m.lineHeight = static_cast<float>(TTF_FontHeight(font));
-    m.ascent = static_cast<float>(TTF_FontAscent(font));
+    const TtfLibrary& ttf = *TtfLibrary::Get();  // loaded: the font is open
+    m.lineSkip = static_cast<float>(ttf.FontLineSkip(font));
+    m.lineHeight = static_cast<float>(ttf.FontHeight(font));
+    m.ascent = static_cast<float>(ttf.FontAscent(font));
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    m.capHeight = TTF_GlyphMetrics32(font, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0 ? static_cast<float>(maxY)
+    m.capHeight = ttf.GlyphMetrics32(font, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0 ? static_cast<float>(maxY)
                                                                                            : 0.73f * em;
-    m.measure = [font](std::string_view s) {
+    m.measure = [font, &ttf](std::string_view s) {
         int w = 0, h = 0;
         const std::string text(s);
-        return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.f;
+        return ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.f;
     };
     return m;
 }
@@ -87,7 +89,7 @@ const CachedTexture* TextDrawer::PieceTexture(const TextPiece& piece, int pixelS
     const CachedTexture* t = cache_.Find(key);
     if (!t) {
         if (TTF_Font* font = fonts_.Text(pixelSize, bold)) {
-            SurfacePtr surface(TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
+            SurfacePtr surface(TtfLibrary::Get()->RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
             if (surface) t = cache_.Add(key, ToPixelImage(surface.get()), 0);
         }
     }

@@ -38,6 +38,9 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
     if (g.rect.width <= 0 || g.rect.height <= 0) return;
     const ScreenTurn turn{-item.rotation, item.pivot};
     const auto& sprite = image.GetSprite();
+    const bool baked = sprite && !g.radial && DrawBaked(item, Multiply(item.color, sprite->Source().color), turn);
+    if (baked) return;
+    if (baked_) baked_->Flush();
     if (!sprite) {  // a plain rectangle of its colour
         if (g.radial)
             DrawRadial(nullptr, g, item.color, turn);
@@ -65,6 +68,33 @@ void UiImageDrawer::Draw(const UiDrawItem& item) {
     const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
     const SDL_FRect dst{x.dstFrom, y.dstFrom, x.dstTo - x.dstFrom, y.dstTo - y.dstFrom};
     DrawTexture(renderer_, *texture, &src, dst, color, turn);
+}
+
+bool UiImageDrawer::DrawBaked(const UiDrawItem& item, Color color, const ScreenTurn& turn) {
+    if (!baked_) return false;
+    if (color.a <= 0) return true;
+    const Image::Geometry& g = item.geometry;
+    const bool whole = g.uv.x <= 0 && g.uv.y <= 0 && g.uv.x + g.uv.width >= 1 && g.uv.y + g.uv.height >= 1;
+    if (!whole && turn.Any()) return false;
+    const int w = static_cast<int>(std::lround(g.rect.width)), h = static_cast<int>(std::lround(g.rect.height));
+    const BakedTextures::Look look{w, h, PackArgb(color), turn.degrees};
+    const BakedTextures::Baked* baked = baked_->For(item.image, *item.image->GetSprite(), look);
+    if (!baked) return false;
+    const Vec2 centre = turn.Apply(g.rect.Center());
+    if (whole) {
+        baked_->Draw(*baked, centre);
+        return true;
+    }
+    // A linear fill: the shown part of the upright picture.
+    if (g.visible.width <= 0 || g.visible.height <= 0) return true;
+    const Span x = EdgeSpan(g.uv.x, g.uv.x + g.uv.width, 0, 0, w, baked->pad, 1);
+    const Span y = EdgeSpan(g.uv.y, g.uv.y + g.uv.height, 0, 0, h, baked->pad, 1);
+    const int sx0 = static_cast<int>(std::lround(x.srcFrom)), sx1 = static_cast<int>(std::lround(x.srcTo));
+    const int sy0 = static_cast<int>(std::lround(y.srcFrom)), sy1 = static_cast<int>(std::lround(y.srcTo));
+    if (sx1 <= sx0 || sy1 <= sy0) return true;
+    const SDL_Rect part{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    baked_->Draw(*baked, centre, &part);
+    return true;
 }
 
 void UiImageDrawer::DrawRadial(const CachedTexture* texture, const Image::Geometry& g, Color color, const ScreenTurn& turn) {

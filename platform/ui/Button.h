@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Object.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UiEvent.h"

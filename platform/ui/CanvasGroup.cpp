@@ -8,8 +8,8 @@ namespace {
 template <class Fn>
 void ForEachGroup(const GameObject& object, Fn&& fn) {
     for (const Transform* t = &object.transform(); t; t = t->Parent())
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (g->Enabled()) fn(*g);
+        for (const auto& c : t->gameObject().Components())
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && !g->IsDestroying() && g->Enabled()) fn(*g);
 }
 
 }  // namespace

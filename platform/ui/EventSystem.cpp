@@ -4,6 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UiDrawList.h"
@@ -20,17 +22,25 @@ std::vector<Handle<Component>> Receivers(GameObject& go) {
     return out;
 }
 
+// Whether the object has a live component that implements H.
+template <class H>
+bool HasReceiver(const GameObject& go) {
+    for (const auto& c : go.Components())
+        if (!c->IsDestroying() && c->IsActiveAndEnabled() && dynamic_cast<const H*>(c.get())) return true;
+    return false;
+}
+
 // The object itself or its nearest ancestor with a live H.
 template <class H>
 GameObject* FindHandler(GameObject* from) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->Parent())
-        if (!Receivers<H>(t->gameObject()).empty()) return &t->gameObject();
+        if (HasReceiver<H>(t->gameObject())) return &t->gameObject();
     return nullptr;
 }
 
 GameObject* FindDragTarget(GameObject* from) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->Parent())
-        if (!Receivers<IDragHandler>(t->gameObject()).empty() || !Receivers<IBeginDragHandler>(t->gameObject()).empty())
+        if (HasReceiver<IDragHandler>(t->gameObject()) || HasReceiver<IBeginDragHandler>(t->gameObject()))
             return &t->gameObject();
     return nullptr;
 }
@@ -48,8 +58,9 @@ bool Holds(const std::vector<Handle<GameObject>>& v, const GameObject* g) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine), input_(engine.Service<Input>()) {
-    hook_ = engine_.AddHook(Engine::Phase::Input, HookOrder::kUiEvents, [this] { Process(); });
+EventSystem::EventSystem(Engine& engine)
+    : input_(engine.Service<Input>()), drawList_(engine.Service<UiDrawList>()) {
+    hook_ = engine.AddHook(Engine::Phase::Input, HookOrder::kUiEvents, [this] { Process(); });
 }
 
 EventSystem::~EventSystem() = default;
@@ -69,7 +80,7 @@ GameObject* EventSystem::Raycast(Vec2 screenPoint) const {
 
 std::vector<UiRaycastHit> EventSystem::Cast(Vec2 screenPoint, bool topOnly) const {
     std::vector<UiRaycastHit> hits;
-    auto items = UiDrawList::Collect(engine_.GetWorld(), true);
+    const auto& items = drawList_.Collect(true);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->raycastable || !it->screenRect.Contains(screenPoint) || !it->graphic->AcceptsRay(screenPoint)) continue;
         hits.push_back({it->graphic, it->object, it->screenRect});

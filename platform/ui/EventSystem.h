@@ -13,6 +13,7 @@ namespace Zorvik::Platform {
 class GameObject;
 class Graphic;
 class Input;
+class UiDrawList;
 
 struct UiRaycastHit {
     Graphic* graphic = nullptr;
@@ -64,8 +65,8 @@ private:
     PointerEventData Data() const;
     std::vector<UiRaycastHit> Cast(Vec2 screenPoint, bool topOnly) const;
 
-    Engine& engine_;
     Input& input_;
+    UiDrawList& drawList_;
     Subscription hook_;
     float dragThreshold_ = 10;
 

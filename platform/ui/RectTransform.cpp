@@ -5,6 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/Canvas.h"
 
 namespace Zorvik::Platform {

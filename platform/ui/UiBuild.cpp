@@ -1,6 +1,7 @@
 #include "platform/ui/UiBuild.h"
 
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Zorvik::Platform::UiBuild {

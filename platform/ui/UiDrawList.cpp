@@ -1,8 +1,10 @@
 #include "platform/ui/UiDrawList.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,107 +14,119 @@
 #include "platform/ui/UiComponentKind.h"
 
 namespace Zorvik::Platform {
-namespace {
 
-class Collector {
-public:
-    Collector(Canvas& canvas, bool includeInvisible, std::vector<UiDrawItem>& out)
-        : canvas_(canvas),
-          scale_(canvas.ScaleFactor()),
-          screenHeight_(canvas.ScreenSize().y),
-          includeInvisible_(includeInvisible),
-          out_(out) {}
+UiDrawList::UiDrawList(Engine& engine) : world_(engine.GetWorld()) {}
 
-    void Run() {
-        GameObject& root = canvas_.gameObject();
+void UiDrawList::Walk() {
+    canvases_.clear();
+    nodes_.clear();
+    entries_.clear();
+    groups_.clear();
+    for (auto& go : world_.Objects()) {
+        if (go->IsDestroying()) continue;
+        for (const auto& c : go->Components())
+            if (!c->IsDestroying() && (UiComponentKind::Of(*c) & UiComponentKind::kCanvas) && c->IsActiveAndEnabled()) {
+                CanvasWalk walk{static_cast<Canvas*>(c.get()), 0, 0, 0, 0};
+                walk.firstNode = static_cast<std::uint32_t>(nodes_.size());
+                walk.firstEntry = static_cast<std::uint32_t>(entries_.size());
+                WalkObject(*go, -1, true);
+                walk.endNode = static_cast<std::uint32_t>(nodes_.size());
+                walk.endEntry = static_cast<std::uint32_t>(entries_.size());
+                canvases_.push_back(walk);
+            }
+    }
+    walked_ = world_.Changes();
+}
+
+void UiDrawList::WalkObject(GameObject& go, int parent, bool isRoot) {
+    const auto& components = go.Components();
+    if (!isRoot)
+        for (const auto& c : components)
+            if (!c->IsDestroying() && (UiComponentKind::Of(*c) & UiComponentKind::kCanvas)) return;  // drawn as its own canvas
+    const auto index = static_cast<std::uint32_t>(nodes_.size());
+    Node node{&go, nullptr, parent, static_cast<std::uint32_t>(groups_.size()), 0};
+    const std::size_t firstEntry = entries_.size();
+    for (const auto& owned : components) {
+        Component* c = owned.get();
+        if (c->IsDestroying()) continue;
+        const unsigned kind = UiComponentKind::Of(*c);
+        if ((kind & UiComponentKind::kCanvasGroup) && c->Enabled()) groups_.push_back(static_cast<CanvasGroup*>(c));
+        if ((kind & UiComponentKind::kRectTransform) && !node.rect) node.rect = static_cast<RectTransform*>(c);
+        if ((kind & UiComponentKind::kGraphic) && c->IsActiveAndEnabled()) entries_.push_back({index, static_cast<Graphic*>(c)});
+    }
+    node.endGroup = static_cast<std::uint32_t>(groups_.size());
+    if (!node.rect) entries_.resize(firstEntry);  // graphics need a rectangle
+    nodes_.push_back(node);
+    for (Transform* child : go.transform().Children())
+        if (child->gameObject().ActiveSelf() && !child->gameObject().IsDestroying())
+            WalkObject(child->gameObject(), static_cast<int>(index), false);
+}
+
+const std::vector<UiDrawItem>& UiDrawList::Collect(bool includeInvisible) {
+    if (walked_ != world_.Changes()) Walk();
+    // Canvases by sorting order, ties in creation order (an insertion sort:
+    // there are few).
+    order_.clear();
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+        std::size_t at = order_.size();
+        while (at > 0 && canvases_[order_[at - 1]].canvas->SortingOrder() > canvases_[i].canvas->SortingOrder()) --at;
+        order_.insert(order_.begin() + static_cast<long>(at), i);
+    }
+    std::vector<UiDrawItem>& out = includeInvisible ? all_ : visible_;
+    out.clear();
+    states_.resize(nodes_.size());
+    for (std::size_t i : order_) Emit(canvases_[i], includeInvisible, out);
+    return out;
+}
+
+void UiDrawList::Emit(const CanvasWalk& walk, bool includeInvisible, std::vector<UiDrawItem>& out) {
+    Canvas& canvas = *walk.canvas;
+    const float scale = canvas.ScaleFactor(), screenHeight = canvas.ScreenSize().y;
+    auto toScreen = [&](Vec2 c) { return Vec2{c.x * scale, screenHeight - c.y * scale}; };
+
+    for (std::uint32_t n = walk.firstNode; n < walk.endNode; ++n) {
+        const Node& node = nodes_[n];
         State s;
-        s.frame = UiFrame::Root(canvas_.CanvasSize());
-        if (Transform* p = root.transform().Parent()) {
-            s.alpha = CanvasGroup::EffectiveAlpha(p->gameObject());
-            s.blocks = CanvasGroup::AllowsRaycasts(p->gameObject());
+        if (node.parent < 0) {
+            s = {UiFrame::Root(canvas.CanvasSize()), 1, true};
+            if (Transform* p = node.object->transform().Parent()) {
+                s.alpha = CanvasGroup::EffectiveAlpha(p->gameObject());
+                s.blocks = CanvasGroup::AllowsRaycasts(p->gameObject());
+            }
+        } else {
+            s = states_[static_cast<std::size_t>(node.parent)];
+            if (node.rect) s.frame = node.rect->ChildFrame(s.frame);
         }
-        Visit(root, s, true);
+        for (std::uint32_t g = node.firstGroup; g < node.endGroup; ++g) {
+            s.alpha *= groups_[g]->Alpha();
+            s.blocks = s.blocks && groups_[g]->BlocksRaycasts();
+        }
+        states_[n] = s;
     }
 
-private:
-    struct State {
-        UiFrame frame;
-        float alpha = 1;
-        bool blocks = true;
-    };
-
-    Vec2 ToScreen(Vec2 c) const { return {c.x * scale_, screenHeight_ - c.y * scale_}; }
-
-    void Visit(GameObject& go, State s, bool isRoot) {
-        RectTransform* rt = nullptr;
-        const std::size_t firstGraphic = graphics_.size();
-        for (Component* c : go.GetComponents<Component>()) {
-            const unsigned kind = UiComponentKind::Of(*c);
-            if ((kind & UiComponentKind::kCanvas) && !isRoot) {
-                graphics_.resize(firstGraphic);
-                return;  // drawn as its own canvas
-            }
-            if ((kind & UiComponentKind::kCanvasGroup) && c->Enabled()) {
-                auto* g = static_cast<CanvasGroup*>(c);
-                s.alpha *= g->Alpha();
-                s.blocks = s.blocks && g->BlocksRaycasts();
-            }
-            if ((kind & UiComponentKind::kRectTransform) && !rt) rt = static_cast<RectTransform*>(c);
-            if ((kind & UiComponentKind::kGraphic) && c->IsActiveAndEnabled()) graphics_.push_back(static_cast<Graphic*>(c));
-        }
-        if (rt && !isRoot) s.frame = rt->ChildFrame(s.frame);
-        if (rt)
-            for (std::size_t i = firstGraphic; i < graphics_.size(); ++i) Add(go, *graphics_[i], s);
-        graphics_.resize(firstGraphic);
-        for (Transform* child : go.transform().Children())
-            if (child->gameObject().ActiveSelf() && !child->gameObject().IsDestroying()) Visit(child->gameObject(), s, false);
-    }
-
-    void Add(GameObject& go, Graphic& g, const State& s) {
+    for (std::uint32_t e = walk.firstEntry; e < walk.endEntry; ++e) {
+        const Entry& entry = entries_[e];
+        const State& s = states_[entry.node];
+        Graphic& g = *entry.graphic;
         UiDrawItem item;
         item.color = g.DrawColor();
         item.color.a *= s.alpha;
-        if (!includeInvisible_ && item.color.a <= 0) return;
+        if (!includeInvisible && item.color.a <= 0) continue;
         item.graphic = &g;
         const unsigned kind = UiComponentKind::Of(g);
         item.image = kind & UiComponentKind::kImage ? static_cast<Image*>(&g) : nullptr;
         item.text = kind & UiComponentKind::kTextLabel ? static_cast<TextLabel*>(&g) : nullptr;
-        item.object = &go;
-        item.canvas = &canvas_;
+        item.object = nodes_[entry.node].object;
+        item.canvas = &canvas;
         const UiRect c = s.frame.CanvasRect();
-        item.screenRect = UiRect::FromCorners(ToScreen(c.Min()), ToScreen(c.Max()));
+        item.screenRect = UiRect::FromCorners(toScreen(c.Min()), toScreen(c.Max()));
         item.rotation = s.frame.rotation;
-        item.pivot = ToScreen(s.frame.origin);
-        item.pixelsPerUnit = scale_ * std::abs(s.frame.scale.y);
+        item.pivot = toScreen(s.frame.origin);
+        item.pixelsPerUnit = scale * std::abs(s.frame.scale.y);
         if (item.image) item.geometry = item.image->ComputeGeometry(item.screenRect);
         item.raycastable = g.RaycastTarget() && s.blocks;
-        out_.push_back(item);
+        out.push_back(item);
     }
-
-    Canvas& canvas_;
-    const float scale_;
-    const float screenHeight_;
-    const bool includeInvisible_;
-    std::vector<UiDrawItem>& out_;
-    std::vector<Graphic*> graphics_;  // of the objects on the current path
-};
-
-}  // namespace
-
-std::vector<UiDrawItem> UiDrawList::Collect(World& world, bool includeInvisible) {
-    std::vector<Canvas*> canvases;
-    for (auto& go : world.Objects()) {
-        if (go->IsDestroying()) continue;
-        for (Component* c : go->GetComponents<Component>())
-            if ((UiComponentKind::Of(*c) & UiComponentKind::kCanvas) && c->IsActiveAndEnabled())
-                canvases.push_back(static_cast<Canvas*>(c));
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    std::vector<UiDrawItem> out;
-    out.reserve(world.ObjectCount());
-    for (Canvas* c : canvases) Collector(*c, includeInvisible, out).Run();
-    return out;
 }
 
 }  // namespace Zorvik::Platform

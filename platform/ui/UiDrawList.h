@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "platform/EngineService.h"
 #include "platform/base/Math.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiFrame.h"
 #include "platform/ui/UiRect.h"
 
 namespace Zorvik::Platform {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
 class Graphic;
+class RectTransform;
 class TextLabel;
 class World;
 
@@ -52,9 +57,55 @@ struct UiDrawItem {
 //   except for color.a. Line breaks are '\n' in the runs; wrap at the
 //   rectangle's width.
 // - Both: rotate by `rotation` about `pivot` when it is not 0.
-class UiDrawList {
+//
+// The walk of the hierarchy (which graphics, under which rectangles and
+// groups) is kept while World::Changes() stays the same, so drawing and every
+// pointer ray of a frame share it; the values (rectangles, colours, alpha,
+// sorting orders) are read afresh on every Collect, without allocating.
+class UiDrawList : public EngineService {
 public:
-    static std::vector<UiDrawItem> Collect(World& world, bool includeInvisible = false);
+    explicit UiDrawList(Engine& engine);
+    UiDrawList(const UiDrawList&) = delete;
+    UiDrawList& operator=(const UiDrawList&) = delete;
+
+    // Valid until the next Collect with the same `includeInvisible`.
+    const std::vector<UiDrawItem>& Collect(bool includeInvisible = false);
+
+private:
+    // An object on a canvas's walk; parents come before their children.
+    struct Node {
+        GameObject* object;
+        RectTransform* rect;  // the first one, or null
+        int parent;           // index in nodes_; -1 for a canvas's root
+        std::uint32_t firstGroup, endGroup;  // its enabled groups in groups_
+    };
+    struct Entry {
+        std::uint32_t node;
+        Graphic* graphic;
+    };
+    struct CanvasWalk {
+        Canvas* canvas;
+        std::uint32_t firstNode, endNode, firstEntry, endEntry;
+    };
+    struct State {
+        UiFrame frame;
+        float alpha;
+        bool blocks;
+    };
+
+    void Walk();
+    void WalkObject(GameObject& go, int parent, bool isRoot);
+    void Emit(const CanvasWalk& walk, bool includeInvisible, std::vector<UiDrawItem>& out);
+
+    World& world_;
+    std::uint64_t walked_ = ~std::uint64_t{0};  // World::Changes() of the walk
+    std::vector<CanvasWalk> canvases_;          // in creation order
+    std::vector<Node> nodes_;
+    std::vector<Entry> entries_;
+    std::vector<CanvasGroup*> groups_;
+    std::vector<std::size_t> order_;  // canvases_ by sorting order
+    std::vector<State> states_;       // per node, this Collect
+    std::vector<UiDrawItem> visible_, all_;
 };
 
 }  // namespace Zorvik::Platform

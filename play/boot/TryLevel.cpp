@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
+#include "platform/object/World.h"
 #include "play/level/PreloadManager.h"
 #include "play/player/TestDataHandler.h"
 

@@ -3,6 +3,7 @@
 #include "platform/2d/SortingLayers.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "play/look/SpriteBuild.h"

@@ -5,6 +5,7 @@
 #include "platform/2d/BoxCollider2D.h"
 #include "platform/2d/SortingLayers.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "play/board/BoardLayers.h"
 #include "play/grill/FoodUnLockMachine.h"
 #include "play/grill/NumberUnlockMachine.h"

@@ -4,6 +4,7 @@
 
 #include "core/utilities/ServiceLocator.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 #include "play/board/GameMapUI.h"
 #include "play/level/PreloadManager.h"
 #include "services/ads/AdsService.h"

@@ -4,6 +4,8 @@
 #include "platform/assets/AssetLoader.h"
 #include "play/player/LevelProgress.h"
 #include "play/player/UserDataHandler.h"
+#include "platform/object/TemplateRegistry.h"
+#include "platform/object/World.h"
 
 namespace Emberlane {
 

@@ -1,6 +1,7 @@
 #include "play/look/SpriteBuild.h"
 
 #include "platform/Engine.h"
+#include "platform/object/Object.h"
 #include "play/look/CatalogSprites.h"
 
 namespace Emberlane::SpriteBuild {

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 #include "platform/tween/TweenManager.h"
 #include "play/grill/GrillMachineUI.h"
 #include "play/meal/MealSprites.h"

@@ -1,6 +1,7 @@
 #include "play/outcome/OutcomeTemplates.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "play/look/PanelCloser.h"
 #include "play/look/PopupBuild.h"
 #include "play/outcome/LosePopup.h"

@@ -1,5 +1,6 @@
 #include "play/player/TestDataHandler.h"
 
+#include "platform/object/GameObject.h"
 #include "play/level/PreloadManager.h"
 #include "play/player/LevelProgress.h"
 #include "play/player/UserDataHandler.h"

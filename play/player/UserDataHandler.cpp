@@ -7,6 +7,8 @@
 #include "economy/items/CurrencyBoost.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
 #include "play/level/PreloadManager.h"
 #include "play/player/LevelProgress.h"
 

@@ -1,6 +1,7 @@
 #include "play/refill/RefillTemplates.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "play/look/PopupBuild.h"
 #include "play/outcome/OutcomeTemplates.h"
 #include "play/refill/RefillHeartPopup.h"

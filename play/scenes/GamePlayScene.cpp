@@ -6,6 +6,7 @@
 #include "platform/2d/Grid2D.h"
 #include "platform/2d/SortingLayers.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "play/board/GameMapUI.h"
 #include "play/dish/ComboStarUI.h"
@@ -33,6 +34,7 @@
 #include "play/booster/BuyBoosterPopup.h"
 #include "play/hud/LevelInfoUI.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/SceneManager.h"
 
 namespace Emberlane {
 

@@ -1,6 +1,7 @@
 #include "play/settings/SettingsTemplates.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuild.h"
 #include "play/look/PopupBuild.h"

@@ -3,6 +3,7 @@
 #include "core/utilities/ServiceLocator.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/ui/RectTransform.h"
 #include "play/booster/BoosterUI.h"
 #include "play/hud/LevelInfoUI.h"

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/tween/TweenManager.h"
 
 namespace Emberlane {

@@ -8,6 +8,7 @@
 #include "platform/assets/JsonValues.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuild.h"
 #include "play/look/CatalogSprites.h"

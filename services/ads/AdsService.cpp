@@ -8,6 +8,8 @@
 #include "platform/ads/AdsMediation.h"
 #include "services/ads/AdsRuntime.h"
 #include "services/notify/NotifyPopupManager.h"
+#include "platform/SceneManager.h"
+#include "platform/routine/RoutineScheduler.h"
 
 namespace Zorvik::Utilities::Ads {
 

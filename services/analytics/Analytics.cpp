@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/analytics/AnalyticsPlatform.h"
+#include "platform/object/GameObject.h"
 
 namespace Emberlane {
 

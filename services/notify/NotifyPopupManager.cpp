@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
 #include "platform/review/StoreReviewPlatform.h"
 #include "services/notify/AdsConfirmPopup.h"
 #include "services/notify/OneButtonPopup.h"

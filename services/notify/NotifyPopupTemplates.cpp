@@ -2,6 +2,9 @@
 
 #include "platform/2d/Sprite.h"
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

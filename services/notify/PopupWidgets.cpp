@@ -2,6 +2,8 @@
 
 #include "platform/2d/Sprite.h"
 #include "platform/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

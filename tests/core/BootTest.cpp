@@ -11,6 +11,7 @@
 #include "core/sdk/BaseGameData.h"
 #include "core/sdk/ZKit.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/object/TemplateRegistry.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Demo {

@@ -4,6 +4,7 @@
 
 #include "core/components/GameButton.h"
 #include "core/utilities/Spring3.h"
+#include "platform/object/GameObject.h"
 #include "tests/platform/UiTest.h"
 
 namespace Emberlane {

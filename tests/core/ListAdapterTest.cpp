@@ -5,6 +5,7 @@
 
 #include "core/ui/scroll/BaseListAdapter.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/ScrollList.h"
 #include "tests/platform/UiTest.h"
 

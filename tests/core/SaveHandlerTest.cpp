@@ -6,6 +6,8 @@
 #include "core/sdk/ZKitRuntime.h"
 #include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
+#include "platform/object/GameObject.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik {

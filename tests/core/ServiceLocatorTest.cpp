@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "core/utilities/ServiceLocator.h"
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
 #include "tests/support/EngineTest.h"
 
 namespace Emberlane {

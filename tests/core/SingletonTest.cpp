@@ -1,6 +1,9 @@
 #include <string>
 
 #include "core/utilities/Singleton.h"
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Utilities {

@@ -10,6 +10,9 @@
 #include "economy/items/CurrencyBoost.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/DataAsset.h"
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik {

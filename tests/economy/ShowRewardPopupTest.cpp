@@ -9,6 +9,7 @@
 #include "economy/ui/RewardIconUI.h"
 #include "economy/ui/RewardPopupTemplates.h"
 #include "economy/ui/ShowRewardPopup.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/EngineTest.h"
 

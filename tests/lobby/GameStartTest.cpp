@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition/GameComposition.h"
+#include "platform/SceneManager.h"
 #include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "tests/support/EngineTest.h"

@@ -3,6 +3,7 @@
 
 #include "economy/hearts/HeartCurrency.h"
 #include "lobby/events/LobbyEvents.h"
+#include "platform/object/GameObject.h"
 #include "tests/support/EngineTest.h"
 
 namespace Emberlane {

@@ -12,6 +12,7 @@
 #include "lobby/ranking/RankingUI.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/gameservices/GameServicesPlatform.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/object/GameObject.h"

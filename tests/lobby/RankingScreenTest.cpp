@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lobby/ranking/LeaderboardItemModel.h"
+#include "platform/object/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/lobby/RankingFixture.h"

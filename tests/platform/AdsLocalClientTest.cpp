@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneManager.h"
 #include "platform/ads/AdBannerStrip.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/AdsMode.h"
 #include "platform/ads/LocalAdsClient.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedPointer.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -7,6 +7,9 @@
 
 #include "platform/2d/Sprite.h"
 #include "platform/assets/TemplateAsset.h"
+#include "platform/object/TemplateRegistry.h"
+#include "platform/object/World.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempContentFolder.h"
 

@@ -1,4 +1,5 @@
 #include "platform/2d/Grid2D.h"
+#include "platform/object/GameObject.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Platform {

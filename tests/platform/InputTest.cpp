@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input/ScriptedPointer.h"
+#include "platform/object/GameObject.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Platform {

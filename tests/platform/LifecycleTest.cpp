@@ -1,6 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
+#include "platform/object/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Platform {

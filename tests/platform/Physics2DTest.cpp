@@ -5,6 +5,8 @@
 #include "platform/2d/CircleCollider2D.h"
 #include "platform/2d/LayerMask.h"
 #include "platform/2d/Physics2D.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Platform {

@@ -7,6 +7,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/PointerScriptFeed.h"
+#include "platform/object/GameObject.h"
 #include "tests/platform/UiTest.h"
 
 namespace Zorvik::Platform {

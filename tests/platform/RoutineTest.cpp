@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineScheduler.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Platform {

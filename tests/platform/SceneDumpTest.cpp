@@ -9,6 +9,8 @@
 #include "platform/2d/SpriteRenderer.h"
 #include "platform/base/TextFile.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InlineSprites.h"

@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Platform {

@@ -4,6 +4,7 @@
 #include "platform/2d/RendererRegistry.h"
 #include "platform/2d/SortingLayers.h"
 #include "platform/2d/SpriteRenderer.h"
+#include "platform/object/GameObject.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Platform {

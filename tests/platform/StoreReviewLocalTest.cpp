@@ -3,6 +3,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedPointer.h"
+#include "platform/object/GameObject.h"
 #include "platform/review/LocalStoreReview.h"
 #include "platform/review/StoreReviewOverlay.h"
 #include "platform/ui/Button.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/FrameStreams.h"
+#include "platform/object/GameObject.h"
 #include "platform/rx/ReactiveValue.h"
 #include "platform/rx/Subject.h"
 #include "tests/support/EngineTest.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/EngineTest.h"

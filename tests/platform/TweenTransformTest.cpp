@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Random.h"
+#include "platform/object/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/EngineTest.h"

@@ -1,8 +1,10 @@
 #include "platform/ui/UiDrawList.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/platform/UiTest.h"
@@ -16,11 +18,11 @@ class UiDrawListTest : public UiTest {
 protected:
     std::vector<std::string> Names(bool includeInvisible = false) {
         std::vector<std::string> out;
-        for (auto& item : UiDrawList::Collect(world(), includeInvisible)) out.push_back(item.object->Name());
+        for (auto& item : engine().Service<UiDrawList>().Collect(includeInvisible)) out.push_back(item.object->Name());
         return out;
     }
     const UiDrawItem* Find(const std::string& name) {
-        items_ = UiDrawList::Collect(world());
+        items_ = engine().Service<UiDrawList>().Collect();
         for (auto& item : items_)
             if (item.object->Name() == name) return &item;
         return nullptr;
@@ -66,6 +68,42 @@ TEST_F(UiDrawListTest, LeavesOutWhatIsNotShown) {
 
     EXPECT_EQ(Names(), (NameList{"shown"}));
     EXPECT_EQ(Names(true), (NameList{"shown", "clear", "faded"}));
+}
+
+// The walk is kept between collections: every kind of change to the
+// hierarchy must show in the next one.
+TEST_F(UiDrawListTest, KeptWalkFollowsEveryHierarchyChange) {
+    struct Case {
+        const char* name;
+        std::function<void(UiDrawListTest&, GameObject& a, GameObject& b)> change;
+        NameList after;
+    };
+    const Case cases[] = {
+        {"object made", [](UiDrawListTest& t, GameObject& a, GameObject&) { t.ImageBox("c", {0, 0, 5, 5}, &a.transform()); },
+         {"a", "c", "b"}},
+        {"object destroyed", [](UiDrawListTest& t, GameObject& a, GameObject&) { t.engine().Destroy(a); }, {"b"}},
+        {"object hidden", [](UiDrawListTest&, GameObject& a, GameObject&) { a.SetActive(false); }, {"b"}},
+        {"graphic disabled", [](UiDrawListTest&, GameObject& a, GameObject&) { a.GetComponent<Image>()->SetEnabled(false); },
+         {"b"}},
+        {"graphic destroyed", [](UiDrawListTest& t, GameObject& a, GameObject&) { t.engine().Destroy(*a.GetComponent<Image>()); },
+         {"b"}},
+        {"graphic added", [](UiDrawListTest& t, GameObject&, GameObject&) { t.Box("c", {0, 0, 5, 5}).AddComponent<Image>(); },
+         {"a", "b", "c"}},
+        {"parent changed", [](UiDrawListTest&, GameObject& a, GameObject& b) { a.transform().SetParent(&b.transform()); },
+         {"b", "a"}},
+        {"sibling order", [](UiDrawListTest&, GameObject&, GameObject& b) { b.transform().SetAsFirstSibling(); }, {"b", "a"}},
+        {"canvas disabled", [](UiDrawListTest& t, GameObject&, GameObject&) { t.canvas().SetEnabled(false); }, {}},
+    };
+    for (const Case& c : cases) {
+        GameObject& a = ImageBox("a", {0, 0, 10, 10});
+        GameObject& b = ImageBox("b", {0, 0, 10, 10});
+        EXPECT_EQ(Names(), (NameList{"a", "b"})) << c.name;
+        c.change(*this, a, b);
+        EXPECT_EQ(Names(), c.after) << c.name;
+        canvas().SetEnabled(true);
+        for (Transform* child : root().Children()) engine().Destroy(child->gameObject());
+        StepFrame();
+    }
 }
 
 TEST_F(UiDrawListTest, ColourGroupAlphaScaleAndRotationAreWorkedOut) {

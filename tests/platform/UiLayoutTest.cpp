@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/VerticalLayout.h"

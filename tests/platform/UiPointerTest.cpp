@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -307,6 +309,26 @@ TEST_F(UiPointerTest, ClickHandlersMayDestroyAndAddListeners) {
     Play();
     EXPECT_EQ(clicks, Journal{"button"});
     EXPECT_EQ(later, 0) << "added during the invoke, then the button was gone";
+}
+
+// Rays of one frame share a walk of the interface; what a handler changes
+// in the hierarchy must reach the next ray of the same frame.
+TEST_F(UiPointerTest, RaysInOneFrameSeeWhatEarlierHandlersChanged) {
+    Button& cover = AddButton("cover", {50, 50, 500, 400});
+    cover.OnClick()
+        .AddListener([&] {
+            cover.gameObject().SetActive(false);
+            AddButton("late", {600, 100, 300, 200});
+        })
+        .AddTo(cover);
+    const Vec2 b = CenterOf(button->gameObject()), o = CenterOf(other->gameObject());
+    auto& input = engine().Service<Input>();
+    for (Vec2 at : {b, b, o}) {
+        input.PushPointer(PointerAction::Down, at);
+        input.PushPointer(PointerAction::Up, at);
+    }
+    StepFrame();
+    EXPECT_EQ(clicks, (Journal{"cover", "button", "late"}));
 }
 
 TEST_F(UiPointerTest, PauseDuringAPressIsNoClick) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/UiTest.h"

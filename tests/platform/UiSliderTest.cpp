@@ -2,6 +2,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "tests/platform/UiTest.h"

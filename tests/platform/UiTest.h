@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input/ScriptedPointer.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

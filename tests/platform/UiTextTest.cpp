@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/GameObject.h"
 #include "platform/ui/InlineSprites.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextRuns.h"

@@ -84,6 +84,26 @@ TEST_F(SdlRendererTest, SortingLayerBeatsCreationOrderAndColourTints) {
     EXPECT_TRUE(Near(At(frame, WorldToPixel({3, 0})), Lerp(kBackground, kWhite, 0.5f), 0.02f));
 }
 
+// What an opaque sprite hides is left out of the frame; what shows around
+// it and through its soft corners and translucent parts must still be drawn.
+TEST_F(SdlRendererTest, CoveredSpritesShowAroundTheirCover) {
+    AddSprite("back", Sprite::Shape("r", Shape::Rect, {300, 300}, kRed), {0, 0});
+    AddSprite("hidden", Sprite::Shape("g", Shape::Rect, {100, 100}, kGreen), {0, 0});
+    auto& cover = AddSprite("cover", Sprite::Shape("b", Shape::RoundedRect, {200, 200}, kBlue, 60), {0, 0});
+    cover.SetSortingOrder(1);
+    auto& glass = AddSprite("glass", Sprite::Shape("w", Shape::Rect, {100, 100}, kWhite), {0, -1.5f});
+    glass.SetColor({1, 1, 1, 0.5f});
+    glass.SetSortingOrder(2);
+
+    for (int frame = 0; frame < 2; ++frame) {  // first draw and a still one
+        const PixelImage image = Render();
+        EXPECT_TRUE(Near(At(image, WorldToPixel({0, 0})), kBlue)) << frame;
+        EXPECT_TRUE(Near(At(image, WorldToPixel({0.95f, 0.95f})), kRed)) << "cover's corner, frame " << frame;
+        EXPECT_TRUE(Near(At(image, WorldToPixel({1.3f, 0})), kRed)) << frame;
+        EXPECT_TRUE(Near(At(image, WorldToPixel({0, -1.3f})), Lerp(kRed, kWhite, 0.5f), 0.02f)) << frame;
+    }
+}
+
 // A triangle points up; each way of turning it over must point it down.
 TEST_F(SdlRendererTest, FlipsMirrorsAndTurnsMoveTheTriangleTip) {
     struct Case {
@@ -121,6 +141,39 @@ TEST_F(SdlRendererTest, FlipsMirrorsAndTurnsMoveTheTriangleTip) {
         EXPECT_EQ(wideAtBottom, c->tipUp) << c->name;
         EXPECT_NE(wideAtTop, c->tipUp) << c->name;
     }
+}
+
+// A sprite whose turn, size and tint change every frame is drawn the general
+// way; held still, from a texture with all of that baked in. Both must agree.
+TEST_F(SdlRendererTest, ChangingAndStillSpritesLookAlike) {
+    auto& r = AddSprite("tri", Sprite::Shape("tri", Shape::Triangle, {200, 200}, kWhite), {0, 0});
+    r.SetFlipX(true);
+    auto& fill = UiBox("fill", {40, 100, 200, 100}).AddComponent<Image>();
+    fill.SetSprite(Sprite::Shape("box", Shape::RoundedRect, {200, 100}, kWhite, 20));
+    fill.SetFillMethod(Image::FillMethod::Horizontal);
+    auto pose = [&](int frame) {
+        r.transform().SetLocalRotation(20.f + static_cast<float>(frame));
+        r.transform().SetLocalScale({1.5f + 0.01f * static_cast<float>(frame), 1.5f, 1});
+        r.SetColor(Color{1, 0.5f, 0.25f, 0.8f + 0.01f * static_cast<float>(frame)});
+        fill.SetColor(Color{0.2f, 0.9f, 0.4f, 0.7f + 0.01f * static_cast<float>(frame)});
+        fill.SetFillAmount(0.5f + 0.01f * static_cast<float>(frame));
+    };
+    pose(0);
+    Render();
+    pose(1);
+    Render();
+    pose(2);
+    const PixelImage changing = Render();
+    const PixelImage still = Render();
+    int differ = 0, drawn = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color a = changing.ColorAt(x, y), b = still.ColorAt(x, y);
+            drawn += !Near(a, kBackground, 0.02f);
+            differ += !Near(a, b, 0.25f);
+        }
+    EXPECT_GT(drawn, 20000);
+    EXPECT_LT(differ, drawn / 50) << "of " << drawn << " drawn pixels";
 }
 
 TEST_F(SdlRendererTest, ImageFillsShowOnlyTheirPart) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "play/board/GameMapUI.h"
 #include "play/booster/AutoPackBoosterUI.h"
 #include "play/dish/MenuOrderController.h"

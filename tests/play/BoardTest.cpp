@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/2d/SpriteRenderer.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 #include "play/grill/FoodUnLockMachine.h"
 #include "play/grill/NumberUnlockMachine.h"
 #include "play/grill/WatchAdsMachine.h"

@@ -8,6 +8,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "play/board/GameMapUI.h"
 #include "play/booster/AutoPackBoosterUI.h"
 #include "play/booster/BuyBoosterPopup.h"

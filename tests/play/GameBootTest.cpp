@@ -18,6 +18,8 @@
 #include "services/notify/NotifyPopupManager.h"
 #include "services/notify/OneButtonPopup.h"
 #include "tests/support/EngineTest.h"
+#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
 
 namespace Emberlane {
 namespace {
@@ -30,7 +32,7 @@ struct Stamp {
     std::string text;
 };
 
-class GameBootTest : public Testing::EngineTest {
+class GameBootTest : public Zorvik::Platform::Testing::EngineTest {
 protected:
     GameBootTest() {
         Zorvik::CoreInstaller::Install(engine(), PlayInstaller::BootDriver());
@@ -78,7 +80,7 @@ TEST_F(GameBootTest, FirstSceneFollowsTheLevelCounter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Testing::HeadlessEngine fresh;
+        Zorvik::Platform::Testing::HeadlessEngine fresh;
         Engine& e = fresh.engine();
         Zorvik::CoreInstaller::Install(e, PlayInstaller::BootDriver());
         Zorvik::EconomyInstaller::Install(e);
@@ -112,7 +114,7 @@ TEST_F(GameBootTest, BannerIsAskedForOneFrameInBeforeTheLoad) {
 
 TEST_F(GameBootTest, AFirstSceneThatFailsToLoadShowsThatTheGameCouldNotStart) {
     using Zorvik::Utilities::NotifyPopup::NotifyPopupManager;
-    Testing::HeadlessEngine fresh;  // no "GamePlayScene" registered: its load fails
+    Zorvik::Platform::Testing::HeadlessEngine fresh;  // no "GamePlayScene" registered: its load fails
     Engine& e = fresh.engine();
     Zorvik::CoreInstaller::Install(e, PlayInstaller::BootDriver());
     Zorvik::EconomyInstaller::Install(e);

@@ -6,6 +6,7 @@
 #include "economy/items/TimeBonusItem.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "play/hud/LevelHudBuild.h"
 #include "play/settings/SettingsPopup.h"
 #include "services/ads/AdsService.h"

@@ -133,7 +133,7 @@ TEST(LevelDataTest, MealIdsDecode) {
     }
 }
 
-class LevelAssetTest : public Testing::EngineTest {
+class LevelAssetTest : public Zorvik::Platform::Testing::EngineTest {
 protected:
     LevelAssetTest() { LevelTypes::Register(engine()); }
 
@@ -146,7 +146,7 @@ protected:
 };
 
 TEST_F(LevelAssetTest, MealTableFindsAndNumbersItsEntries) {
-    Testing::TempContentFolder content;
+    Zorvik::Platform::Testing::TempContentFolder content;
     content.WriteCatalog({{"meals", {{"kind", "data"}, {"file", "meals.json"}}},
                           {"pic", {{"kind", "sprite"}, {"glyph", "🍔"}, {"size", 32}}}});
     content.WriteJson("meals.json", {{"$type", "MealConfigSO"},
@@ -176,7 +176,7 @@ TEST_F(LevelAssetTest, LevelTableReadsBackWhatItWrites) {
     level.isHaveShipper = true;
     written.levelDatas = {level, LevelData()};
 
-    Testing::TempContentFolder content;
+    Zorvik::Platform::Testing::TempContentFolder content;
     content.WriteCatalog({{"levels", {{"kind", "data"}, {"file", "levels.json"}}}});
     content.WriteJson("levels.json", written.ToJson());
     engine().Service<AssetLoader>().SetContentDirectory(content.Path());
@@ -189,7 +189,7 @@ TEST_F(LevelAssetTest, LevelTableReadsBackWhatItWrites) {
 }
 
 TEST_F(LevelAssetTest, DamagedMachineEntriesAreTakenAsNull) {
-    Testing::TempContentFolder content;
+    Zorvik::Platform::Testing::TempContentFolder content;
     content.WriteCatalog({{"levels", {{"kind", "data"}, {"file", "levels.json"}}}});
     content.Write("levels.json", R"({"$type": "LevelConfigSO", "levelDatas": [{"machineData": [
         "grill", {"Type": "Match3", "listSet": [{"meals": [1, 1, 1]}]}, {"Type": "Oven"}], "timePlay": 90}]})");

@@ -237,7 +237,7 @@ TEST(LevelCheckerTest, RefusesWhatCanNeverBeWon) {
     }
 }
 
-class ShippedLevelsTest : public Testing::EngineTest {
+class ShippedLevelsTest : public Zorvik::Platform::Testing::EngineTest {
 protected:
     ShippedLevelsTest() { LevelTypes::Register(engine()); }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/Object.h"
+#include "platform/object/World.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LevelScene.h"
 

@@ -7,6 +7,7 @@
 #include "core/save/PlayerPrefSaveHandler.h"
 #include "core/sdk/ZKitRuntime.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/object/Component.h"
 #include "play/PlayInstaller.h"
 #include "play/level/PreloadManager.h"
 #include "play/player/TestDataHandler.h"

@@ -4,6 +4,7 @@
 
 #include "platform/audio/SoundManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "play/refill/RefillHeartPopup.h"
 #include "play/settings/SettingsPopup.h"
 #include "services/ads/AdsService.h"

@@ -6,8 +6,10 @@
 
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
+#include "platform/SceneManager.h"
 #include "platform/cloud/CloudStoreService.h"
 #include "platform/cloud/LocalCloudStore.h"
+#include "platform/object/Component.h"
 #include "play/PlayInstaller.h"
 #include "play/boot/Boot.h"
 #include "play/level/PreloadManager.h"
@@ -50,7 +52,7 @@ public:
     }
 
 private:
-    Testing::HeadlessEngine headless_;
+    Zorvik::Platform::Testing::HeadlessEngine headless_;
 };
 
 class TryLevelTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "core/sdk/ZKit.h"
 #include "platform/base/Random.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "play/board/GameMapUI.h"
 #include "play/booster/ShuffleBooster.h"
 #include "play/hint/HintHandManager.h"

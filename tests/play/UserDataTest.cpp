@@ -11,6 +11,7 @@
 #include "economy/inventory/InventoryManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/object/Component.h"
 #include "play/level/PreloadManager.h"
 #include "play/player/TestDataHandler.h"
 #include "play/player/UserDataHandler.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "play/booster/BuyBoosterPopup.h"
 #include "play/booster/ShuffleBooster.h"
 #include "play/booster/TimeFreezeBooster.h"

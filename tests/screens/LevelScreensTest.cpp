@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/object/Object.h"
 #include "tests/screens/ScreenTest.h"
 #include "tests/support/LevelScene.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/ui/ShowRewardPopup.h"
+#include "platform/object/World.h"
 #include "play/refill/RefillHeartPopup.h"
 #include "play/settings/SettingsPopup.h"
 #include "tests/screens/ScreenTest.h"

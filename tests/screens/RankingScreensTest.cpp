@@ -2,6 +2,7 @@
 
 #include "lobby/ranking/RankingLook.h"
 #include "platform/gameservices/LeaderboardOverlay.h"
+#include "platform/object/World.h"
 #include "services/gservices/GameServicesManager.h"
 #include "tests/lobby/RankingFixture.h"
 #include "tests/screens/ScreenTest.h"

@@ -9,6 +9,7 @@
 #include "economy/ui/RewardPopupTemplates.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "platform/2d/Camera2D.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "tests/screens/ScreenTest.h"
 

@@ -14,6 +14,7 @@
 #include "services/ads/AdsService.h"
 #include "services/notify/AdsConfirmPopup.h"
 #include "tests/services/ServicesTest.h"
+#include "platform/object/GameObject.h"
 
 namespace Zorvik::Utilities::Ads {
 namespace {

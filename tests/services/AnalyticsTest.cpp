@@ -2,8 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneManager.h"
 #include "platform/analytics/AnalyticsPlatform.h"
 #include "platform/analytics/LocalAnalyticsClient.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "services/analytics/Analytics.h"
 #include "tests/support/EngineTest.h"
 
@@ -13,7 +16,7 @@ namespace {
 using namespace Zorvik::Platform;
 using Lines = std::vector<std::string>;
 
-class AnalyticsTest : public Testing::EngineTest {
+class AnalyticsTest : public Zorvik::Platform::Testing::EngineTest {
 protected:
     AnalyticsTest()
         : client(engine().Service<AnalyticsPlatform>().Install(std::make_unique<LocalAnalyticsClient>(engine()))),

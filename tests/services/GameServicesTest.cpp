@@ -10,6 +10,7 @@
 #include "platform/gameservices/LeaderboardOverlay.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "services/gservices/GameServicesManager.h"
 #include "services/gservices/GameServicesSession.h"
 #include "tests/support/EngineTest.h"

@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
 #include "platform/review/LocalStoreReview.h"
 #include "platform/review/StoreReviewOverlay.h"
 #include "platform/review/StoreReviewPlatform.h"

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "platform/SceneManager.h"
 #include "platform/analytics/AnalyticsPlatform.h"
 #include "platform/analytics/LocalAnalyticsClient.h"
+#include "platform/object/TemplateRegistry.h"
 #include "services/ServicesInstaller.h"
 #include "services/ads/AdsService.h"
 #include "services/analytics/Analytics.h"
@@ -13,7 +15,7 @@ namespace {
 
 using namespace Platform;
 
-class ServicesInstallerTest : public Testing::EngineTest {};
+class ServicesInstallerTest : public Zorvik::Platform::Testing::EngineTest {};
 
 // As in the game: install, then load the boot scene and the first level.
 TEST_F(ServicesInstallerTest, AnalyticsLivesFromBeforeTheBootSceneAndAdvertsStartOnceItHasLoaded) {

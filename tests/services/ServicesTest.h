@@ -8,6 +8,8 @@
 #include "platform/ads/LocalAdsClient.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedPointer.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "services/notify/NotifyPopupManager.h"

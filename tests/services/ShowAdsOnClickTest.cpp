@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/ads/LocalAdsClient.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ads/AdsService.h"

@@ -6,6 +6,7 @@
 #include "platform/2d/Sprite.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuild.h"

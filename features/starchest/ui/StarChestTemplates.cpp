@@ -5,6 +5,7 @@
 #include "features/starchest/ui/StarChestSliderUI.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
