@@ -4,8 +4,8 @@
 
 namespace Emberlane {
 
-// Registers what the meta features bring to an engine: the star chest's
-// and the daily reward's asset types, their manager templates with their
+// Registers what the meta features bring to an engine: the star chest's,
+// the daily reward's and the piggy bank's asset types, their manager templates with their
 // boot slots (the boot makes them behind their switches), and the
 // templates of their popups.
 class FeaturesInstaller {
