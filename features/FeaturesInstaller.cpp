@@ -7,6 +7,7 @@
 #include "features/dailyreward/ui/DailyRewardTemplates.h"
 #include "features/piggybank/PiggyBankConfig.h"
 #include "features/piggybank/PiggyBankManager.h"
+#include "features/piggybank/ui/PiggyBankTemplates.h"
 #include "features/starchest/StarChestConfig.h"
 #include "features/starchest/StarChestManager.h"
 #include "features/starchest/ui/StarChestTemplates.h"
@@ -39,6 +40,7 @@ void FeaturesInstaller::Install(P::Engine& engine) {
     engine.Templates().Register("PiggyBankManager", [](P::GameObject& go) { go.AddComponent<PiggyBankManager>(); });
     Zorvik::Features::StarChest::UI::StarChestTemplates::Register(engine);
     Zorvik::Features::Rewards::DailyReward::DailyRewardTemplates::Register(engine);
+    Zorvik::Features::PiggyBank::UI::PiggyBankTemplates::Register(engine);
 
     auto& composition = engine.Service<Zorvik::Demo::BootComposition>();
     composition.SetAction(BootSlot::DailyReward, [](Boot&, P::GameObject& made) {
