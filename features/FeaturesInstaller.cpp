@@ -8,6 +8,9 @@
 #include "features/piggybank/PiggyBankConfig.h"
 #include "features/piggybank/PiggyBankManager.h"
 #include "features/piggybank/ui/PiggyBankTemplates.h"
+#include "features/shop/BuyableItemPack.h"
+#include "features/shop/FreeShopItemPack.h"
+#include "features/shop/ui/ShopTemplates.h"
 #include "features/starchest/StarChestConfig.h"
 #include "features/starchest/StarChestManager.h"
 #include "features/starchest/ui/StarChestTemplates.h"
@@ -33,6 +36,8 @@ void FeaturesInstaller::Install(P::Engine& engine) {
     types.Register<StarChestConfig>("StarChestConfig");
     types.Register<DailyRewardPackage>("DailyRewardPackage");
     types.Register<PiggyBankConfig>("PiggyBankConfig");
+    types.Register<Zorvik::Features::Shop::BuyableItemPack>("BuyableItemPack");
+    types.Register<Zorvik::Features::Shop::FreeShopItemPack>("FreeShopItemPack");
 
     engine.Templates().Register("StarChestManager", [](P::GameObject& go) { go.AddComponent<StarChestManager>(); });
     engine.Templates().Register("DailyRewardManager",
@@ -41,6 +46,7 @@ void FeaturesInstaller::Install(P::Engine& engine) {
     Zorvik::Features::StarChest::UI::StarChestTemplates::Register(engine);
     Zorvik::Features::Rewards::DailyReward::DailyRewardTemplates::Register(engine);
     Zorvik::Features::PiggyBank::UI::PiggyBankTemplates::Register(engine);
+    Zorvik::Features::Shop::UI::ShopTemplates::Register(engine);
 
     auto& composition = engine.Service<Zorvik::Demo::BootComposition>();
     composition.SetAction(BootSlot::DailyReward, [](Boot&, P::GameObject& made) {
