@@ -10,6 +10,9 @@ namespace Zorvik::Features::Shop::UI {
 
 void ShopItemPackUI::Awake() {
     if (auto* loading = loadingIcon.Get()) loading->gameObject().SetActive(false);
+}
+
+void ShopItemPackUI::Start() {
     if (item_) return;
     if (itemReference.empty()) {
         Platform::Log::Warning("Shop entry \"" + gameObject().Name() + "\" names no pack");

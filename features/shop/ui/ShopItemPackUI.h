@@ -35,6 +35,8 @@ public:
 
 protected:
     void Awake() override;
+    // Loads the pack unless one was given.
+    void Start() override;
     // After the pack is there and the entry updated.
     virtual void OnItemReady() {}
 

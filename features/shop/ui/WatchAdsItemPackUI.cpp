@@ -7,6 +7,7 @@ namespace Zorvik::Features::Shop::UI {
 using Utilities::Ads::AdsService;
 
 void WatchAdsItemPackUI::Start() {
+    PromoShopItemPackUI::Start();
     AdsService::OnAdsComplete()
         .Where([this](const std::string& done) { return done == placementId; })
         .Subscribe([this] {
