@@ -19,6 +19,7 @@
 #include "platform/2d/Camera2D.h"
 #include "platform/Engine.h"
 #include "platform/ui/InlineSprites.h"
+#include "services/notify/NotifyPopupTemplates.h"
 
 namespace Emberlane {
 
@@ -50,6 +51,8 @@ void BuildScene(P::Engine& e) {
     const LobbyLayout::Made layout = LobbyLayout::Build(e);
     const LobbyPopups::Made popups = LobbyPopups::Build(e);
     LobbyWidgets::Build(e, layout.canvas->transform());
+    // The notices (the piggy bank's confirmation and toasts) over everything.
+    e.Instantiate(Zorvik::Utilities::NotifyPopup::NotifyPopupTemplates::kManager);
 
     auto& managerObject = e.CreateObject("BuildingManager");
     auto& manager = managerObject.AddComponent<BuildingManager>();
