@@ -39,7 +39,8 @@ void ShopItemPackUI::SetItem(std::shared_ptr<ShopItemPack> item) {
 }
 
 void ShopItemPackUI::Ready() {
-    Emberlane::BindClick(*this, purchaseButton.Get(), [this] { Purchase(); });
+    if (!bound_) Emberlane::BindClick(*this, purchaseButton.Get(), [this] { Purchase(); });
+    bound_ = true;
     UpdateUI();
     OnItemReady();
 }

@@ -45,6 +45,7 @@ private:
     void Ready();
 
     std::shared_ptr<ShopItemPack> item_;
+    bool bound_ = false;
 };
 
 }  // namespace Zorvik::Features::Shop::UI
