@@ -22,6 +22,7 @@
 #include "platform/ui/InlineSprites.h"
 #include "platform/SceneManager.h"
 #include "platform/object/GameObject.h"
+#include "services/notify/NotifyPopupTemplates.h"
 
 namespace Emberlane {
 
@@ -53,6 +54,8 @@ void BuildScene(P::Engine& e) {
     const LobbyLayout::Made layout = LobbyLayout::Build(e);
     const LobbyPopups::Made popups = LobbyPopups::Build(e);
     LobbyWidgets::Build(e, layout.canvas->transform());
+    // The notices (the piggy bank's confirmation and toasts) over everything.
+    e.Instantiate(Zorvik::Utilities::NotifyPopup::NotifyPopupTemplates::kManager);
 
     auto& managerObject = e.CreateObject("BuildingManager");
     auto& manager = managerObject.AddComponent<BuildingManager>();

@@ -1,6 +1,7 @@
 #include "lobby/widgets/LobbyWidgets.h"
 
 #include "features/dailyreward/ui/DailyRewardTemplates.h"
+#include "features/piggybank/ui/PiggyBankTemplates.h"
 #include "features/starchest/ui/StarChestTemplates.h"
 #include "lobby/ranking/RankingScreen.h"
 #include "lobby/widgets/CurrentLevelTxt.h"
@@ -98,6 +99,7 @@ P::GameObject& LobbyWidgets::Build(P::Engine& e, P::Transform& parent) {
     auto chestPopup = e.Instantiate(Zorvik::Features::StarChest::UI::StarChestTemplates::kPopup, &root.transform());
     auto dailyPanel = e.Instantiate(Zorvik::Features::Rewards::DailyReward::DailyRewardTemplates::kPanel,
                                     &root.transform());
+    auto piggyPanel = e.Instantiate(Zorvik::Features::PiggyBank::UI::PiggyBankTemplates::kPanel, &root.transform());
 
     P::TextLabel* status = nullptr;
     auto& chest = SideButton(e, root, "StarChestButton", 300, "icon.star", "", &status);
@@ -119,6 +121,9 @@ P::GameObject& LobbyWidgets::Build(P::Engine& e, P::Transform& parent) {
     auto& ranking = SideButton(e, root, "RankingButton", 300, "icon.trophy", "Ranking", nullptr, Side::Left);
     BindClick(ranking, &ranking, [&e] { RankingScreen::Open(e); });
     Track(ranking.gameObject(), kRankingEvent);
+
+    auto& piggy = SideButton(e, root, "PiggyBankButton", 560, "icon.piggybank", "Piggy", nullptr, Side::Left);
+    piggy.gameObject().AddComponent<OpenPanelButton>().panel = piggyPanel;
     return root;
 }
 

@@ -255,6 +255,22 @@ elseif(CASE STREQUAL "lobby_widgets")
   expect_in("${text}" "DailyFreeReward")
   file(READ "${WORK}/daily/cloud-device.json" store)
   expect_json("${store}" ON values DAILY_REWARD_FREE_CLAIMED value)
+elseif(CASE STREQUAL "lobby_piggy_bank")
+  # The lobby's piggy bank button opens the bank; a confirmed deposit pays
+  # 10 of the saved 40 stars for 25 coins in the bank, and both are saved.
+  file(MAKE_DIRECTORY "${WORK}/data")
+  file(WRITE "${WORK}/data/cloud-device.json"
+       "{\"version\":1,\"values\":{\"LevelGamePlay\":{\"type\":\"int\",\"value\":4,\"written\":1},"
+       "\"Star\":{\"type\":\"int\",\"value\":40,\"written\":1}}}\n")
+  run(code text --frames 240 --seed 1 --pointer-script "${SOURCE}/LobbyPiggyBank.pointer"
+      --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud" --dump-scene "${WORK}/piggy.json")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/piggy.json" dump)
+  find_object("${dump}" "LobbyCanvas/LobbyWidgets/PiggyBankPanel(Clone)/Panel" panel)
+  expect_json("${dump}" "ON" objects ${panel} active)
+  file(READ "${WORK}/data/cloud-device.json" store)
+  expect_json("${store}" 25 values PIGGY_BANK_ACCUMULATED value)
+  expect_json("${store}" 30 values Star value)
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

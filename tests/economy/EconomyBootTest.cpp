@@ -30,8 +30,10 @@ TEST_F(EconomyBootTest, StartUpMakesTheRegistryAndTheInventoryBeforeTheFirstScen
     CoreInstaller::Install(engine());
     EconomyInstaller::Install(engine());
     // The preload also holds the notification definitions of the services
-    // layer, above this one: read here as plain data assets.
-    engine().Service<AssetLoader>().Types().Register<DataAsset>("NotificationData");
+    // layer and the shop packs of the features layer, above this one: read
+    // here as plain data assets.
+    for (const char* type : {"NotificationData", "BuyableItemPack", "FreeShopItemPack"})
+        engine().Service<AssetLoader>().Types().Register<DataAsset>(type);
     bool definitionsAtFirstScene = false;
     engine().Scenes().Register("GamePlayScene", 1, [&](Engine&) {
         auto* inventory = InventoryManager::Instance();

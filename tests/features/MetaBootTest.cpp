@@ -8,8 +8,11 @@
 #include "core/sdk/ZKit.h"
 #include "features/dailyreward/DailyRewardManager.h"
 #include "features/dailyreward/SavedDailyRewardData.h"
+#include "features/piggybank/PiggyBankManager.h"
+#include "features/shop/ShopItemPack.h"
 #include "features/starchest/StarChestManager.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/object/World.h"
 #include "services/ServicesInstaller.h"
 #include "tests/support/EngineTest.h"
@@ -20,13 +23,15 @@ namespace {
 
 using namespace Zorvik;
 using Features::Rewards::DailyReward::DailyRewardManager;
+using Features::PiggyBank::PiggyBankManager;
+using Features::Shop::ShopItemPack;
 using Features::StarChest::StarChestManager;
 
-// The game's content through the start-up, with the two features' switches
-// as the configuration sets them.
+// The game's content through the start-up, with the features' switches as
+// the configuration sets them.
 class MetaBootTest : public Platform::Testing::EngineTest {};
 
-TEST_F(MetaBootTest, TheBootMakesTheChestAndTheDailyRewardBehindTheirSwitches) {
+TEST_F(MetaBootTest, TheBootMakesTheChestTheDailyRewardAndThePiggyBankBehindTheirSwitches) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "switches on" : "switches off");
         Platform::Testing::HeadlessEngine run;
@@ -36,23 +41,38 @@ TEST_F(MetaBootTest, TheBootMakesTheChestAndTheDailyRewardBehindTheirSwitches) {
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         content.WriteJson("config/ZKitConfig.json", {{"$type", "ZKitConfig"},
                                                      {"enableDailyReward", on},
-                                                     {"enableStarChest", on}});
+                                                     {"enableStarChest", on},
+                                                     {"enablePiggyBank", on}});
         e.Service<Platform::AssetLoader>().SetContentDirectory(content.Path());
         CoreInstaller::Install(e);
         EconomyInstaller::Install(e);
         ServicesInstaller::Install(e);
         FeaturesInstaller::Install(e);
         e.Scenes().Register("GamePlayScene", 1, [](Platform::Engine&) {});
+        e.Service<Platform::CloudStoreService>().Store().SetInt(std::string(ShopItemPack::kKeyPrefix) + "Star Coins", 2);
         e.Scenes().LoadScene(0);
         for (int i = 0; i < 600 && e.Scenes().ActiveScene().buildIndex != 1; ++i) run.StepFrame();
         ASSERT_EQ(e.Scenes().ActiveScene().buildIndex, 1);
         run.StepFrames(10);
         EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
+        // The shop packs are preloaded: the load pass read their counters.
+        auto pack = e.Service<Platform::AssetLoader>().LoadAsset<ShopItemPack>("shop.star_coins");
+        EXPECT_TRUE(e.Service<Platform::AssetLoader>().IsLoaded("shop.star_coins"));
+        run.StepFrames(2);
+        ASSERT_TRUE(pack->IsDone() && pack->Succeeded());
+        EXPECT_EQ(pack->Result()->RewardCount(), 2);
         if (!on) {
             EXPECT_EQ(StarChestManager::Instance(), nullptr);
             EXPECT_EQ(DailyRewardManager::Instance(), nullptr);
+            EXPECT_EQ(PiggyBankManager::Instance(), nullptr);
             continue;
         }
+        auto* bank = PiggyBankManager::Instance();
+        ASSERT_NE(bank, nullptr);
+        EXPECT_EQ(bank->gameObject().SceneId(), Platform::World::kPersistentScene);
+        ASSERT_NE(bank->Config(), nullptr);
+        EXPECT_EQ(bank->MaxPossibleAccumulation(), 500);
+        for (const auto& option : bank->Config()->WithdrawOptions()) EXPECT_NE(option.reward, nullptr);
         auto* chest = StarChestManager::Instance();
         auto* daily = DailyRewardManager::Instance();
         ASSERT_NE(chest, nullptr);

@@ -8,6 +8,8 @@
 #include "features/FeaturesInstaller.h"
 #include "features/dailyreward/DailyRewardManager.h"
 #include "features/dailyreward/ui/DailyRewardUIController.h"
+#include "features/piggybank/PiggyBankManager.h"
+#include "features/piggybank/ui/PiggyBankSliderUI.h"
 #include "features/starchest/StarChestManager.h"
 #include "features/starchest/ui/StarChestPopupUI.h"
 #include "lobby/widgets/LobbyWidgets.h"
@@ -19,6 +21,7 @@
 #include "platform/object/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InlineSprites.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ServicesInstaller.h"
 #include "tests/screens/ScreenTest.h"
@@ -32,6 +35,8 @@ using Zorvik::Features::GameCurrencyManager;
 using Zorvik::Features::Rewards::DailyReward::DailyRewardManager;
 using Zorvik::Features::Rewards::DailyReward::DailyRewardUIController;
 using Zorvik::Features::Rewards::DailyReward::RewardState;
+using Zorvik::Features::PiggyBank::PiggyBankManager;
+using Zorvik::Features::PiggyBank::UI::PiggyBankSliderUI;
 using Zorvik::Features::StarChest::StarChestManager;
 using Zorvik::Features::StarChest::UI::StarChestPopupUI;
 
@@ -52,6 +57,12 @@ protected:
             e.CreateObject("Main Camera").AddComponent<Camera2D>().SetBackgroundColor(kBackdrop);
             auto& canvas = e.CreateObject("Canvas");
             canvas.AddComponent<Canvas>();
+            // The currencies' inline icons, as the lobby registers them.
+            for (const char* name : {"Coin", "Star"}) {
+                std::shared_ptr<GameCurrency> c;
+                if (GameCurrencyManager::TryGetCurrencyByName(name, c))
+                    e.Service<InlineSprites>().Register(c->iconText, c->Icon());
+            }
             LobbyWidgets::Build(e, canvas.transform());
             e.Instantiate(Zorvik::Features::Rewards::RewardPopupTemplates::kPopup);
         });
@@ -127,6 +138,18 @@ TEST_F(MetaScreensTest, DailyRewardPanelWithAClaimedAReadyAndALockedDay) {
     EXPECT_EQ(panel->AdRewardItems()[2].Get()->State(), RewardState::Locked);
     EXPECT_EQ(panel->freeRewardUI.Get()->State(), RewardState::Claimed);
     EXPECT_TRUE(Dimmed(Shot("daily-reward-panel")));
+}
+
+TEST_F(MetaScreensTest, PiggyBankScreenPastItsFirstMilestone) {
+    auto* bank = PiggyBankManager::Instance();
+    ASSERT_NE(bank, nullptr) << "made by the boot";
+    ASSERT_NE(bank->Config(), nullptr);
+    bank->Accumulate(160);
+    Tap(Named("PiggyBankButton"));
+    auto* slider = world().FindFirstActive<PiggyBankSliderUI>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->GetValue(), 160);
+    EXPECT_TRUE(Dimmed(Shot("piggy-bank")));
 }
 
 }  // namespace

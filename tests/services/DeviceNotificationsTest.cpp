@@ -11,6 +11,7 @@
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/assets/DataAsset.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "platform/notifications/NotificationsPlatform.h"
 #include "platform/object/GameObject.h"
@@ -291,6 +292,9 @@ TEST_F(DeviceNotificationsTest, StartUpWritesTheScheduleFromTheDefinitions) {
     CoreInstaller::Install(engine());
     EconomyInstaller::Install(engine());
     ServicesInstaller::Install(engine());
+    // The shop packs of the features layer in the preload, read as plain data.
+    for (const char* type : {"BuyableItemPack", "FreeShopItemPack"})
+        engine().Service<AssetLoader>().Types().Register<DataAsset>(type);
     engine().Scenes().Register("GamePlayScene", 1, [](Engine&) {});
     engine().Scenes().LoadScene(0);
     for (int i = 0; i < 600 && engine().Scenes().ActiveScene().buildIndex != 1; ++i) StepFrame();

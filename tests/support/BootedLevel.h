@@ -57,6 +57,7 @@ protected:
         Zorvik::EconomyInstaller::Install(e);
         Zorvik::ServicesInstaller::Install(e);
         PlayInstaller::Install(e);
+        InstallAbovePlay(e);
         PlayInstaller::MakePersistentObjects(e);
         e.Scenes().Register("LobbyScene", 2, [](Zorvik::Platform::Engine&) {});
         if (counter) e.template Service<Zorvik::Platform::CloudStoreService>().Store().SetInt("LevelGamePlay", counter);
@@ -71,6 +72,8 @@ protected:
         ASSERT_EQ(e.Scenes().ActiveScene().name, "GamePlayScene");
         ASSERT_NE(ServiceLocator::Get<LevelInfoUI>(), nullptr);
     }
+    // Layers above the level's (in fixtures that may link them).
+    virtual void InstallAbovePlay(Zorvik::Platform::Engine&) {}
     // A copy of the shipped content with `add` run on it, used by Start.
     void UseContent(const std::filesystem::path& dir, const std::function<void(nlohmann::ordered_json& catalog)>& add) {
         std::filesystem::copy(Zorvik::Platform::AssetLoader::DefaultContentDirectory(), dir,

@@ -12,6 +12,7 @@
 #include "economy/ui/RewardPopupTemplates.h"
 #include "features/FeaturesInstaller.h"
 #include "features/dailyreward/DailyRewardManager.h"
+#include "features/piggybank/PiggyBankManager.h"
 #include "features/starchest/StarChestManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedPointer.h"
@@ -29,6 +30,10 @@ using Z::Features::Rewards::IRewardable;
 using Z::Features::Rewards::DailyReward::AdsRewardsPackage;
 using Z::Features::Rewards::DailyReward::DailyRewardManager;
 using Z::Features::Rewards::DailyReward::DailyRewardPackage;
+using Z::Features::PiggyBank::PiggyBankConfig;
+using Z::Features::PiggyBank::PiggyBankManager;
+using Z::Features::PiggyBank::PurchaseType;
+using Z::Features::PiggyBank::WithdrawOption;
 using Z::Features::StarChest::StarChestConfig;
 using Z::Features::StarChest::StarChestManager;
 
@@ -75,6 +80,22 @@ public:
         auto& chest = engine().CreateObject("StarChestManager").AddComponent<StarChestManager>();
         chest.Setup(config);
         return chest;
+    }
+
+    // A bank of coins with milestones 100, 250 and 500, filled by stars at
+    // the default rate (10 stars for 1), with the given withdraw options.
+    static std::shared_ptr<PiggyBankConfig> BankConfig(std::vector<WithdrawOption> options = {}) {
+        auto config = std::make_shared<PiggyBankConfig>();
+        config->accumulatedGameCurrency = "Coin";
+        config->Milestones = {100, 250, 500};
+        config->depositOption.currency = "Star";
+        config->withdrawOptions = std::move(options);
+        return config;
+    }
+    PiggyBankManager& Bank(std::shared_ptr<PiggyBankConfig> config) {
+        auto& bank = engine().CreateObject("PiggyBankManager").AddComponent<PiggyBankManager>();
+        bank.Setup(std::move(config));
+        return bank;
     }
 
     static std::shared_ptr<DailyRewardPackage> Package(std::shared_ptr<IRewardable> free,

@@ -1,0 +1,85 @@
+#include "features/piggybank/ui/PiggyBankWithdrawItemUI.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/ui/ShowRewardPopup.h"
+#include "features/piggybank/PiggyBankManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextFormat.h"
+#include "platform/object/GameObject.h"
+#include "play/look/BindClick.h"
+#include "services/ads/AdsService.h"
+
+namespace Zorvik::Features::PiggyBank::UI {
+
+using Utilities::Ads::AdsService;
+
+void PiggyBankWithdrawItemUI::Awake() {
+    Emberlane::BindClick(*this, freeBtn.Get(), [this] { OnFreeBtnClick(); });
+    Emberlane::BindClick(*this, watchAdsBtn.Get(), [this] { OnWatchAdsBtnClick(); });
+}
+
+void PiggyBankWithdrawItemUI::Setup(const WithdrawOption& option) {
+    currentOption_ = option;
+    const bool ads = option.purchaseType == PurchaseType::WatchAds;
+    if (ads) {
+        const auto& p = option.AdPlacement();
+        if (std::all_of(p.begin(), p.end(), [](unsigned char ch) { return std::isspace(ch) != 0; })) {
+            Platform::Log::Error(kBlankPlacement);
+        } else {
+            AdsService::OnAdsComplete()
+                .Where([this](const std::string& done) { return done == currentOption_.AdPlacement(); })
+                .Subscribe([this] {
+                    if (!advertAsked_) return;
+                    advertAsked_ = false;
+                    Withdraw();
+                })
+                .AddTo(*this);
+        }
+    }
+    if (auto* b = watchAdsBtn.Get()) b->gameObject().SetActive(ads);
+    if (auto* b = freeBtn.Get()) b->gameObject().SetActive(!ads);
+    if (auto* t = multiplierText.Get()) t->SetPlainText("x" + std::to_string(option.multiplier));
+    CheckMilestone();
+    if (auto* bank = PiggyBankManager::Instance())
+        bank->CurrentAmount().Subscribe([this](const int&) { CheckMilestone(); }).AddTo(*this);
+}
+
+void PiggyBankWithdrawItemUI::ShowAmount() {
+    auto* t = amountText.Get();
+    auto* bank = PiggyBankManager::Instance();
+    if (!t || !bank) return;
+    const auto& currency = bank->AccumulatedCurrency();
+    std::string text = Platform::TextFormat::Format("{0} {1}", currentOption_.multiplier * bank->GetLastPassedMilestoneValue(),
+                                                    currency ? currency->IconText() : std::string());
+    if (currentOption_.reward) text += " + " + currentOption_.reward->Description();
+    t->SetText(text);
+}
+
+void PiggyBankWithdrawItemUI::CheckMilestone() {
+    auto* bank = PiggyBankManager::Instance();
+    const bool on = bank && bank->GetLastPassedMilestoneValue() > 0;
+    if (auto* b = freeBtn.Get()) b->SetInteractable(on);
+    if (auto* b = watchAdsBtn.Get()) b->SetInteractable(on);
+    ShowAmount();
+}
+
+void PiggyBankWithdrawItemUI::OnWatchAdsBtnClick() {
+    advertAsked_ = true;
+    AdsService::ShowAds(currentOption_.AdPlacement(), false, {});
+}
+
+void PiggyBankWithdrawItemUI::Withdraw() {
+    auto* bank = PiggyBankManager::Instance();
+    std::shared_ptr<Rewards::CurrencyReward> payout;
+    if (!bank || !bank->ClaimMilestone(currentOption_.multiplier, payout)) return;
+    payout->Reward({});
+    if (currentOption_.reward) currentOption_.reward->Reward({});
+    Rewards::ShowRewards::ShowRewardPopup::Show({payout, currentOption_.reward});
+}
+
+}  // namespace Zorvik::Features::PiggyBank::UI
