@@ -7,6 +7,7 @@
 #include "economy/ui/SliderWithMilestones.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"

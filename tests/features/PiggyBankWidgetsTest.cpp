@@ -15,6 +15,7 @@
 #include "platform/ads/LocalAdsClient.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/ui/TextLabel.h"
 #include "services/ads/AdsService.h"
 #include "services/notify/NotifyPopupManager.h"

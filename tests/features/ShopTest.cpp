@@ -16,6 +16,7 @@
 #include "platform/ads/LocalAdsClient.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuild.h"
 #include "services/ads/AdsService.h"

@@ -5,6 +5,7 @@
 #include "features/FeaturesInstaller.h"
 #include "features/shop/ui/ShopItemPackUI.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "play/booster/BuyBoosterPopup.h"
 #include "play/booster/ShuffleBooster.h"
 #include "tests/screens/ScreenTest.h"

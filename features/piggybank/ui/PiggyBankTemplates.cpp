@@ -9,6 +9,7 @@
 #include "features/piggybank/ui/PiggyBankWithdrawPartUI.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuild.h"

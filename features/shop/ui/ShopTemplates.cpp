@@ -7,6 +7,7 @@
 #include "features/shop/ui/WatchAdsItemPackUI.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/TemplateRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuild.h"
 #include "platform/ui/VerticalLayout.h"
