@@ -2,7 +2,7 @@
 
 EMBERLANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 EMBERLANE_PACKAGES=(cmake ninja-build clang pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev lld
+  nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev lld libclang-rt-14-dev
   fonts-dejavu-core fonts-noto-color-emoji)
 
 # Installs missing Debian packages when root; otherwise prints the line and stops.
