@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "core/CoreInstaller.h"
+#include "bench/BootScreen.h"
 #include "platform/2d/Camera2D.h"
 #include "platform/2d/SpriteRenderer.h"
 #include "platform/Engine.h"
-#include "platform/SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
-#include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/ui/Canvas.h"
@@ -144,10 +142,7 @@ void BM_BootScreenFrame(benchmark::State& state) {
     }
     {
         Engine engine;
-        LogicalScreen::Apply(engine, 540, 960);
-        CoreInstaller::Install(engine);
-        engine.Scenes().LoadScene(0);
-        for (int i = 0; i < 3; ++i) engine.Step(1 / 60.);
+        Bench::StepToBootScreen(engine);
         offscreen->Draw(engine);
         for (auto _ : state) offscreen->Draw(engine);
         state.counters["graphics"] = offscreen->Renderer().LastFrame().graphics;

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/CoreInstaller.h"
+#include "bench/BootScreen.h"
 #include "platform/Engine.h"
-#include "platform/SceneManager.h"
 #include "platform/base/Log.h"
-#include "platform/sdl/LogicalScreen.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlContext.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -27,10 +25,7 @@ void BM_ScreenshotEncode(benchmark::State& state) {
     PixelImage frame;
     {
         Engine engine;
-        LogicalScreen::Apply(engine, 540, 960);
-        CoreInstaller::Install(engine);
-        engine.Scenes().LoadScene(0);
-        for (int i = 0; i < 3; ++i) engine.Step(1 / 60.);
+        Bench::StepToBootScreen(engine);
         offscreen->Draw(engine);
         frame = offscreen->Pixels();
     }

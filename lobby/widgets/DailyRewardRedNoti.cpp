@@ -1,14 +1,13 @@
 #include "lobby/widgets/DailyRewardRedNoti.h"
 
 #include "features/dailyreward/DailyRewardManager.h"
-#include "platform/object/GameObject.h"
 
 namespace Emberlane {
 
-void DailyRewardRedNoti::Refresh() {
+std::optional<bool> DailyRewardRedNoti::Waiting() const {
     auto* manager = Zorvik::Features::Rewards::DailyReward::DailyRewardManager::Instance();
-    if (!manager) missing_.Note("DailyRewardRedNoti", "daily reward");
-    if (auto* dot = redNoti.Get()) dot->gameObject().SetActive(manager && manager->CheckToShowRedNoti());
+    if (!manager) return std::nullopt;
+    return manager->CheckToShowRedNoti();
 }
 
 }  // namespace Emberlane

@@ -1,14 +1,13 @@
 #include "lobby/widgets/StarChestRedNoti.h"
 
 #include "features/starchest/StarChestManager.h"
-#include "platform/object/GameObject.h"
 
 namespace Emberlane {
 
-void StarChestRedNoti::Refresh() {
-    auto* chest = Zorvik::Features::StarChest::StarChestManager::Instance();
-    if (!chest) missing_.Note("StarChestRedNoti", "star chest");
-    if (auto* dot = redNoti.Get()) dot->gameObject().SetActive(chest && chest->CheckToShowRedNoti());
+std::optional<bool> StarChestRedNoti::Waiting() const {
+    auto* manager = Zorvik::Features::StarChest::StarChestManager::Instance();
+    if (!manager) return std::nullopt;
+    return manager->CheckToShowRedNoti();
 }
 
 }  // namespace Emberlane

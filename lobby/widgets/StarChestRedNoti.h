@@ -1,25 +1,15 @@
 #pragma once
 
-#include "lobby/widgets/MissingServiceNote.h"
-#include "platform/object/Component.h"
-#include "platform/object/Object.h"
-#include "platform/ui/Image.h"
+#include "lobby/widgets/RedNoti.h"
 
 namespace Emberlane {
 
-// The star chest's red dot: shown every frame exactly while the chest
-// can be claimed; hidden without the service.
-class StarChestRedNoti final : public Zorvik::Platform::Component {
-public:
-    Zorvik::Platform::Handle<Zorvik::Platform::Image> redNoti;
-
+// The star chest's red dot.
+class StarChestRedNoti final : public RedNoti {
 protected:
-    void Start() override { Refresh(); }
-    void Update() override { Refresh(); }
-
-private:
-    void Refresh();
-    MissingServiceNote missing_;
+    std::optional<bool> Waiting() const override;
+    const char* WidgetName() const override { return "StarChestRedNoti"; }
+    const char* ServiceName() const override { return "star chest"; }
 };
 
 }  // namespace Emberlane
