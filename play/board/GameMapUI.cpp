@@ -77,6 +77,23 @@ void GameMapUI::InitMap(std::size_t entry, int x, int y, int index) {
     ListMachine.push_back(P::Handle<GrillMachineUI>(grill));
 }
 
+void GameMapUI::Test(int sizeX, int sizeY) {
+    P::GameObject* container = machineContainer.Get();
+    if (container)
+        for (P::Transform* child : std::vector<P::Transform*>(container->transform().Children()))
+            engine().Destroy(child->gameObject());
+    P::Grid2D* g = grid.Get();
+    for (int i = 0; i < sizeX; ++i)
+        for (int j = 0; j < sizeY; ++j) {
+            P::Handle<P::GameObject> made =
+                engine().Instantiate(machineMatch3Temp, container ? &container->transform() : nullptr);
+            if (!made || !g) continue;
+            P::Vec3 at = g->CellToWorld(i, j);
+            at.z = 0;
+            made->transform().SetPosition(at);
+        }
+}
+
 bool GameMapUI::IsTablet(P::Vec2 pixels, float dpi) {
     if (dpi <= 0) dpi = 160;
     const float w = pixels.x / dpi, h = pixels.y / dpi;

@@ -50,6 +50,10 @@ public:
     // Stops the hint shake and puts the shaken pictures back where they rest.
     void StopShake();
     bool IsShaking() const { return seq.IsPlaying(); }
+    // Layout aid: destroys every child of the machine container and puts a
+    // bare Match3 grill at the centre of each grid cell (i, j) for i below
+    // sizeX and j below sizeY. Those grills are neither set up nor listed.
+    void Test(int sizeX, int sizeY);
 
 protected:
     void Awake() override;

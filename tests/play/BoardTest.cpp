@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/2d/SpriteRenderer.h"
 #include "platform/object/GameObject.h"
@@ -249,6 +251,41 @@ TEST_F(BoardTest, TheHintNeverPicksFrozenPiecesOrLockedGrills) {
                      Machine(GT::Match3, {{3, 3, 0}})}));
     Board().ShowHintMove();
     EXPECT_FALSE(Board().IsShaking()) << "no group of three on the open grills";
+}
+
+// The layout aid clears the container and lays bare grills out cell by
+// cell; the level's grills go (as do those of an earlier call), and nothing
+// new joins the list.
+TEST_F(BoardTest, TheLayoutAidFillsTheGridWithBareGrills) {
+    OpenLevel(Level({Machine(GT::Match3, {{1, 2, 3}}), Machine(GT::FoodUnLock, {{4, 0, 0}}, 1)}));
+    GameMapUI& board = Board();
+    const std::vector<Handle<GrillMachineUI>> listed = board.ListMachine;
+    struct Case {
+        int sizeX, sizeY;
+    };
+    for (const Case c : {Case{2, 3}, Case{1, 1}, Case{0, 4}}) {
+        SCOPED_TRACE(::testing::Message() << c.sizeX << " x " << c.sizeY);
+        board.Test(c.sizeX, c.sizeY);
+        StepFrame();
+        for (auto& g : listed) EXPECT_EQ(g.Get(), nullptr) << "the level's grills are gone";
+        EXPECT_EQ(board.ListMachine.size(), listed.size()) << "nothing is listed";
+        const auto& made = board.machineContainer->transform().Children();
+        ASSERT_EQ(made.size(), static_cast<std::size_t>(c.sizeX * c.sizeY));
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            const int i = static_cast<int>(k) / c.sizeY, j = static_cast<int>(k) % c.sizeY;
+            SCOPED_TRACE(::testing::Message() << "cell " << i << ", " << j);
+            auto* grill = made[k]->gameObject().GetComponent<GrillMachineUI>();
+            ASSERT_NE(grill, nullptr);
+            EXPECT_EQ(typeid(*grill), typeid(GrillMachineUI)) << "the Match3 template";
+            EXPECT_EQ(grill->Data(), nullptr) << "not set up";
+            for (auto& m : grill->Meals) EXPECT_EQ(m.Get(), nullptr);
+            const Vec3 want = board.grid->CellToWorld(i, j);
+            const Vec3 at = made[k]->Position();
+            EXPECT_NEAR(at.x, want.x, 1e-4);
+            EXPECT_NEAR(at.y, want.y, 1e-4);
+            EXPECT_EQ(at.z, 0);
+        }
+    }
 }
 
 TEST_F(BoardTest, ScreensOfSevenInchesOrMoreAreTablets) {
