@@ -1,5 +1,8 @@
 #include "economy/ui/CurrencyInfo.h"
 
+#include <exception>
+#include <string>
+
 #include "core/sdk/ZKit.h"
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
@@ -30,31 +33,37 @@ P::Routine CurrencyInfo::LoadAndFollow() {
         if (auto* icon = currencyIcon.Get()) icon->SetEnabled(false);
         co_return;
     }
-    auto op = loader.LoadAsset<Features::GameCurrency>(currencyReference);
-    loadHandle_ = op;
-    co_await op;
-    if (!op->Succeeded() || !op->Result()) {
-        P::Log::Error("Failed to load currency asset: " + op->Error());
-        Placeholder(kLoadFailed);
-        loadedCurrency_.reset();
-        Release();
-        co_return;
+    try {
+        auto op = loader.LoadAsset<Features::GameCurrency>(currencyReference);
+        loadHandle_ = op;
+        co_await op;
+        if (!op->Succeeded() || !op->Result()) {
+            P::Log::Error("Failed to load currency asset: " + op->Error());
+            Placeholder(kLoadFailed);
+            loadedCurrency_.reset();
+            Release();
+            co_return;
+        }
+        loadedCurrency_ = op->Result();
+        if (auto* icon = currencyIcon.Get()) {
+            icon->gameObject().SetActive(!useIconText);
+            icon->SetSprite(loadedCurrency_->Icon());
+        }
+        if (!loadedCurrency_->IsInitialized()) {
+            P::Log::Error("Loaded currency '" + loadedCurrency_->Name() +
+                          "' OnValueChange (valueRef) is null. Was Initialize() called before subscription?");
+            Placeholder(kNotInitialised);
+            co_return;
+        }
+        SetCurrencyText();
+        loadedCurrency_->OnValueUpdate()
+            .Subscribe([this](const Features::GameCurrency::ValueChangeData&) { SetCurrencyText(); })
+            .AddTo(*this);
+    } catch (const std::exception& e) {
+        SetUpFailed(e.what());
+    } catch (...) {
+        SetUpFailed("unknown exception");
     }
-    loadedCurrency_ = op->Result();
-    if (auto* icon = currencyIcon.Get()) {
-        icon->gameObject().SetActive(!useIconText);
-        icon->SetSprite(loadedCurrency_->Icon());
-    }
-    if (!loadedCurrency_->IsInitialized()) {
-        P::Log::Error("Loaded currency '" + loadedCurrency_->Name() +
-                      "' OnValueChange (valueRef) is null. Was Initialize() called before subscription?");
-        Placeholder(kNotInitialised);
-        co_return;
-    }
-    SetCurrencyText();
-    loadedCurrency_->OnValueUpdate()
-        .Subscribe([this](const Features::GameCurrency::ValueChangeData&) { SetCurrencyText(); })
-        .AddTo(*this);
 }
 
 void CurrencyInfo::SetCurrencyText() {
@@ -69,6 +78,13 @@ void CurrencyInfo::SetCurrencyText() {
 
 void CurrencyInfo::Placeholder(const char* placeholder) {
     if (auto* text = currencyText.Get()) text->SetPlainText(placeholder);
+}
+
+void CurrencyInfo::SetUpFailed(const std::string& error) {
+    P::Log::Error("Exception during currency loading or setup: " + error);
+    Placeholder(kException);
+    Release();
+    loadedCurrency_.reset();
 }
 
 void CurrencyInfo::Release() {

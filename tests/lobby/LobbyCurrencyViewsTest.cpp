@@ -11,6 +11,7 @@
 #include "economy/ui/RefillableCurrencyText.h"
 #include "lobby/hearts/HeartInfo.h"
 #include "lobby/hearts/PlayBtn.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/ui/UiBuild.h"
 #include "tests/support/BootedLobby.h"
 #include "tests/support/EngineTest.h"
@@ -88,6 +89,31 @@ TEST_F(LobbyCurrencyViewsTest, CurrencyInfoPlaceholdersAndIconText) {
         StepFrames(3);
         EXPECT_EQ(text.Text(), c.shown);
     }
+}
+
+// A view whose value text runs into a library exception.
+class FailingCurrencyInfo final : public CurrencyInfo {
+protected:
+    void SetCurrencyText() override { static_cast<void>(std::string().at(1)); }
+};
+
+// An exception in the set-up: "EXC" and the error line; the load is given
+// back and the view follows nothing.
+TEST_F(LobbyCurrencyViewsTest, AnExceptionInTheSetUpShowsEXC) {
+    Start(0);
+    auto& loader = engine().Service<AssetLoader>();
+    const int held = loader.ReferenceCount("currency.coin");
+    TextLabel& text = Label("Coins");
+    auto& view = text.gameObject().AddComponent<FailingCurrencyInfo>();
+    view.currencyReference = "currency.coin";
+    view.currencyText = text;
+    StepFrames(3);
+    EXPECT_EQ(text.Text(), "EXC");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception during currency loading or setup: "));
+    EXPECT_EQ(loader.ReferenceCount("currency.coin"), held) << "the load is given back";
+    EXPECT_EQ(view.LoadedCurrency(), nullptr);
+    Currency("Coin").GainValue(15, "test");
+    EXPECT_EQ(text.Text(), "EXC");
 }
 
 TEST_F(LobbyCurrencyViewsTest, AmountLabelsFollowTheirCurrency) {
