@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/ui/RectTransform.h"
+
 namespace Zorvik::Platform {
 namespace {
 
@@ -13,6 +15,13 @@ UiRect FitAspect(const UiRect& r, Vec2 pixelSize) {
 }
 
 }  // namespace
+
+void Image::SetNativeSize() {
+    RectTransform* rect = GetRectTransform();
+    if (!sprite_ || !rect) return;
+    rect->SetAnchorMax(rect->AnchorMin());
+    rect->SetSizeDelta(sprite_->PixelSize());
+}
 
 Image::Geometry Image::ComputeGeometry(const UiRect& screenRect) const {
     Geometry g;

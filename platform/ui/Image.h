@@ -46,6 +46,11 @@ public:
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
 
+    // Sizes the element's rectangle to the sprite's size, one canvas unit a
+    // sprite pixel: the anchors close on their minimum and sizeDelta becomes
+    // that size. Nothing without a sprite or a RectTransform.
+    void SetNativeSize();
+
     // For the element's rectangle in screen pixels.
     Geometry ComputeGeometry(const UiRect& screenRect) const;
 

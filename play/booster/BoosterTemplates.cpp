@@ -35,6 +35,10 @@ constexpr P::Color kAdd = P::Color::Hex(0x3FB950);
 constexpr P::Color kFrost = P::Color(0.55f, 0.8f, 1.0f, 0.36f);
 constexpr P::Color kAdvert = P::Color::Hex(0x7A5AF8);
 const std::string kPlay = "\xE2\x96\xB6 ";
+// The purchase popup's icon takes its picture's native size (the booster
+// pictures are 128 pixels); its object's scale draws it this large.
+constexpr float kIconPixels = 128;
+constexpr float kIconShown = 220;
 
 P::GameObject& Box(P::GameObject& parent, const std::string& name, P::Vec2 anchor, P::Vec2 size, P::Vec2 at) {
     auto& go = P::UiBuild::Child(parent.engine(), name, parent);
@@ -127,7 +131,8 @@ void BuildPopup(P::GameObject& root) {
     P::RectTransform::Ensure(content).Stretch();
     W::Dim(e, content);
     auto& panel = PopupBuild::Panel(content, {900, 960}, "Booster");
-    auto& icon = Box(panel, "Icon", {0.5f, 1}, {220, 220}, {0, -150});
+    auto& icon = Box(panel, "Icon", {0.5f, 1}, {kIconPixels, kIconPixels}, {0, -150});
+    icon.transform().SetLocalScale({kIconShown / kIconPixels, kIconShown / kIconPixels, 1});
     popup.imgIcon = P::Handle<P::Image>(P::UiBuild::Fill(icon, CatalogSprites::Of(e, "icon.booster.autopack"), P::Color::White()));
     popup.txtDescription = P::Handle<P::TextLabel>(PopupBuild::Line(panel, "Description", 440, "", 48));
     auto& refused = PopupBuild::Line(panel, "Refused", 520, "Nothing for it to do right now", 40);

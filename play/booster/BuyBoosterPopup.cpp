@@ -48,7 +48,10 @@ void BuyBoosterPopup::Show(BoosterType boosterType, Purchase purchase) {
         case BoosterType::TimeFreeze: icon = sprFreeze; break;
         case BoosterType::Defrost: icon = sprDefrost; break;
     }
-    if (auto* img = imgIcon.Get(); img && icon) img->SetSprite(icon);
+    if (auto* img = imgIcon.Get()) {
+        if (icon) img->SetSprite(icon);
+        img->SetNativeSize();
+    }
     if (auto* text = txtDescription.Get()) text->SetPlainText(Description(boosterType));
     if (auto* refused = txtRefused.Get()) refused->gameObject().SetActive(false);
     if (auto* content = Content.Get()) content->SetActive(true);

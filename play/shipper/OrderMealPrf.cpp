@@ -16,7 +16,10 @@ void ShowOwn(OrderMealPrf& slot, const std::shared_ptr<P::Sprite>& sprite, bool 
 
 void OrderMealPrf::Init(int id) {
     Id = id;
-    if (auto* img = imgMeal.Get()) img->SetSprite(MealSprites::Of(id));
+    if (auto* img = imgMeal.Get()) {
+        img->SetSprite(MealSprites::Of(id));
+        img->SetNativeSize();
+    }
     if (auto* text = txtNumber.Get()) text->SetPlainText("0/1");
     IsComplete = false;
     if (auto* mark = completeMark.Get()) mark->SetActive(false);

@@ -21,6 +21,7 @@ public:
     bool IsComplete = false;
     int Id = 0;
 
+    // Shows kind `id` open ("0/1"), its picture at the picture's native size.
     void Init(int id);
     void Complete();
     void ResetUI();

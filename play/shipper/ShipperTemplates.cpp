@@ -22,6 +22,10 @@ constexpr P::Color kInk = P::Color::Hex(0x3B2433);
 constexpr P::Color kTrack = P::Color::Hex(0x22141D);
 constexpr P::Color kTime = P::Color::Hex(0x2FA4E7);
 constexpr P::Color kNotice = P::Color::Hex(0xFF8A1F);
+// A slot's meal picture takes the picture's native size (the meal pictures
+// are 128 pixels); its object's scale draws it this large.
+constexpr float kMealPixels = 128;
+constexpr float kMealShown = 78;
 
 P::GameObject& Box(P::GameObject& parent, const std::string& name, P::Vec2 anchor, P::Vec2 size, P::Vec2 at) {
     auto& go = P::UiBuild::Child(parent.engine(), name, parent);
@@ -56,7 +60,8 @@ void Build(P::GameObject& root) {
         auto& slot = slotGo.AddComponent<OrderMealPrf>();
         slot.unCompleteOrder = open;
         slot.orderMealCompleteSpr = done;
-        auto& mealGo = Box(slotGo, "Meal", {0.5f, 0.5f}, {78, 78}, {0, 8});
+        auto& mealGo = Box(slotGo, "Meal", {0.5f, 0.5f}, {kMealPixels, kMealPixels}, {0, 8});
+        mealGo.transform().SetLocalScale({kMealShown / kMealPixels, kMealShown / kMealPixels, 1});
         slot.imgMeal = P::Handle<P::Image>(P::UiBuild::Fill(mealGo, nullptr, P::Color::White()));
         auto& countGo = Box(slotGo, "Count", {0.5f, 0}, {96, 34}, {0, -6});
         slot.txtNumber = P::Handle<P::TextLabel>(P::UiBuild::Label(countGo, "0/1", 28, kInk, true));

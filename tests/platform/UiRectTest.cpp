@@ -7,6 +7,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/UiTest.h"
 
@@ -192,6 +193,27 @@ TEST_F(UiRectTest, ScreenRectAndPointTestsUseScreenPixels) {
     const Vec2 local = rt.ScreenToLocalPoint({50, 710});
     EXPECT_NEAR(local.x, -200, 1e-3f);
     EXPECT_NEAR(local.y, 150, 1e-3f);
+}
+
+// An image takes its sprite's size in pixels as canvas units; its anchors
+// close on their minimum, so a stretched image stops following its parent.
+TEST_F(UiRectTest, AnImageTakesItsSpritesNativeSize) {
+    GameObject& panel = Box("panel", {100, 200, 400, 300});
+    auto& picture = engine().CreateObject("picture", &panel.transform()).AddComponent<Image>();
+    auto& rt = picture.gameObject().AddComponent<RectTransform>();
+    rt.SetAnchors({0.25f, 0.5f}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({0, 0});
+    picture.SetNativeSize();
+    ExpectRect(rt.CanvasRect(), {200, 350, 300, 150});  // no sprite: nothing changes
+
+    picture.SetSprite(Sprite::Shape("wide", SpriteSource::Shape::Rect, {64, 32}));
+    picture.SetNativeSize();
+    EXPECT_EQ(rt.AnchorMax(), (Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(rt.SizeDelta(), (Vec2{64, 32}));
+    ExpectRect(rt.CanvasRect(), {168, 334, 64, 32});
+    panel.GetComponent<RectTransform>()->SetSizeDelta({800, 600});
+    EXPECT_EQ(rt.Size(), (Vec2{64, 32})) << "the parent's size no longer matters";
 }
 
 }  // namespace

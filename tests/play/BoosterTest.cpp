@@ -9,6 +9,8 @@
 #include "platform/base/Random.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "play/board/GameMapUI.h"
 #include "play/booster/AutoPackBoosterUI.h"
 #include "play/booster/BuyBoosterPopup.h"
@@ -236,6 +238,32 @@ TEST_F(BoosterTest, BuyingWithAnAdvertFiresOnlyOnItsCompletion) {
     EXPECT_EQ(Sinks().size() - sinks, 1u) << "fired once";
     EXPECT_EQ(Sinks().back(), "[Analytics] Sink Shuffle - 1 - WatchAds - 1");
     EXPECT_EQ(Data().GetCoin(), coins);
+}
+
+// The popup's icon takes the size of the booster's picture: the shipped
+// 128-pixel pictures, or a picture of another shape.
+TEST_F(BoosterTest, ThePopupIconTakesItsPicturesNativeSize) {
+    StartOn(Mixed());
+    Info().ActiveBooster();
+    Popup().sprShuffle = Sprite::Shape("wide", SpriteSource::Shape::Rect, {64, 32});
+    struct Case {
+        const char* name;
+        std::function<BoosterUI&()> button;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {"a wide picture", [this]() -> BoosterUI& { return Booster<ShuffleBooster>(); }, {64, 32}},
+        {"the shipped picture", [this]() -> BoosterUI& { return Booster<TimeFreezeBooster>(); }, {128, 128}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(c.button());
+        ASSERT_TRUE(Popup().IsShown());
+        Image* icon = Popup().imgIcon.Get();
+        EXPECT_EQ(icon->GetSprite()->PixelSize(), c.size);
+        EXPECT_EQ(icon->GetRectTransform()->Size(), c.size);
+        Click(Popup().btnClose.Get());
+    }
 }
 
 TEST_F(BoosterTest, NothingIsPaidWhileTheBoosterCannotAct) {

@@ -8,6 +8,8 @@
 #include "platform/audio/SoundManager.h"
 #include "platform/base/Random.h"
 #include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "play/board/GameMapUI.h"
 #include "play/input/InputController.h"
 #include "play/shipper/CustomerOrder.h"
@@ -126,6 +128,30 @@ TEST_F(ShipperTest, ArrivesWithTheFourthDishAndShowsItsPanelASecondLater) {
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(SlotTexts(), std::vector<std::string>(Order().idMeals.size(), "0/1"));
     EXPECT_EQ(Order().shipperSkeleton.Get()->Playing(), "Idle");
+}
+
+// A slot's meal picture takes the picture's own size, whatever size the
+// slot's picture had; a kind missing from the meal table leaves it as it was.
+TEST_F(ShipperTest, AnOrderSlotShowsItsMealAtThePicturesNativeSize) {
+    StartOn(Board());
+    Arrive();
+    OrderMealPrf& slot = *Order().OrderMealPrfs.at(0).Get();
+    Image& meal = *slot.imgMeal.Get();
+    RectTransform& rect = *meal.GetRectTransform();
+    struct Case {
+        const char* name;
+        int kind;
+        Vec2 size;
+    };
+    const Case cases[] = {{"a kind of the table", 3, {128, 128}}, {"a kind missing from the table", 998, {10, 10}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rect.SetSizeDelta({10, 10});
+        slot.Init(c.kind);
+        EXPECT_EQ(slot.Id, c.kind);
+        EXPECT_EQ(rect.Size(), c.size);
+        if (meal.GetSprite()) EXPECT_EQ(meal.GetSprite()->PixelSize(), c.size);
+    }
 }
 
 TEST_F(ShipperTest, ServedInOneOrInThreeDishes) {

@@ -2,6 +2,8 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "play/booster/BuyBoosterPopup.h"
 #include "play/booster/ShuffleBooster.h"
 #include "play/booster/TimeFreezeBooster.h"
@@ -49,6 +51,17 @@ TEST_F(BoosterScreensTest, ShipperWithAnOrder) {
     auto image = Shot("shipper-order");
     const UiRect panel = order.Container.Get()->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_TRUE(Near(image.ColorAt(static_cast<int>(panel.x + 6), static_cast<int>(panel.Center().y)), Color::Hex(0xFFF3DC)));
+    // Each shown slot's meal at its picture's native size, drawn inside the slot.
+    for (auto& s : order.OrderMealPrfs) {
+        if (!s->gameObject().ActiveSelf()) continue;
+        Image& meal = *s->imgMeal.Get();
+        EXPECT_EQ(meal.GetRectTransform()->Size(), meal.GetSprite()->PixelSize());
+        const UiRect slot = s->GetComponent<RectTransform>()->ScreenRect();
+        const UiRect drawn = meal.GetRectTransform()->ScreenRect();
+        EXPECT_GT(drawn.x, slot.x);
+        EXPECT_LT(drawn.x + drawn.width, slot.x + slot.width);
+        EXPECT_GT(drawn.y, slot.y);
+    }
 }
 
 TEST_F(BoosterScreensTest, BoosterBarWithBadges) {
@@ -64,6 +77,9 @@ TEST_F(BoosterScreensTest, PurchasePopup) {
     StepSeconds(0.3);
     ASSERT_TRUE(ServiceLocator::Get<BuyBoosterPopup>()->IsShown());
     auto image = Shot("popup-buy-booster");
+    Image& icon = *ServiceLocator::Get<BuyBoosterPopup>()->imgIcon.Get();
+    EXPECT_EQ(icon.GetRectTransform()->Size(), icon.GetSprite()->PixelSize()) << "the picture's native size";
+    EXPECT_NEAR(icon.GetRectTransform()->ScreenRect().width, 110, 0.5) << "drawn 220 canvas units across";
     const Color c = image.ColorAt(20, 700);
     EXPECT_TRUE(c.r < 0.3f && c.g < 0.2f) << "dimmed";
 }
