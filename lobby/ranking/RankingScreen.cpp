@@ -2,6 +2,7 @@
 
 #include "lobby/ranking/LeaderboardList.h"
 #include "lobby/ranking/MyRankItem.h"
+#include "lobby/ranking/MyRankUI.h"
 #include "lobby/ranking/RankItem.h"
 #include "lobby/ranking/RankingLook.h"
 #include "lobby/ranking/RankingUI.h"
@@ -118,6 +119,7 @@ void BuildScreen(Engine& e, GameObject& root) {
     auto& mine = Child(e, "MyRank", panel);
     RectTransform::Ensure(mine).Place({0.5f, 0}, {kRowWidth + 20, L::kRowHeight}, {0, 56});
     auto parts = BuildRow(e, mine, kRowWidth + 20, L::kMine);
+    mine.AddComponent<MyRankUI>();
     auto& myRank = mine.AddComponent<MyRankItem>();
     myRank.rankTxt = Handle<TextLabel>(parts.rank);
     myRank.nameTxt = Handle<TextLabel>(parts.name);

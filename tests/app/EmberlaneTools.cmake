@@ -249,6 +249,11 @@ elseif(CASE STREQUAL "lobby_widgets")
   expect_json("${dump}" "LobbyScene" scene)
   find_object("${dump}" "RankingScreen(Clone)/Panel" ranking)
   expect_json("${dump}" "ON" objects ${ranking} active)
+  # The player's own row: the game reports no score, so it stays hidden.
+  find_object("${dump}" "RankingScreen(Clone)/Panel/MyRank" mine)
+  expect_json("${dump}" "OFF" objects ${mine} active)
+  string(JSON mine_components GET "${dump}" objects ${mine} components)
+  expect_in("${mine_components}" "\"MyRankUI\"")
   run(code text --frames 260 --seed 1 --pointer-script "${SOURCE}/LobbyDailyGift.pointer"
       --data-dir "${WORK}/daily" --cloud-dir "${WORK}/daily-cloud" --dump-scene "${WORK}/daily.json")
   expect_code("${code}" 0 "${text}")

@@ -7,6 +7,7 @@
 
 #include "lobby/ranking/LeaderboardList.h"
 #include "lobby/ranking/MyRankItem.h"
+#include "lobby/ranking/MyRankUI.h"
 #include "lobby/ranking/RankItem.h"
 #include "lobby/ranking/RankingScreen.h"
 #include "lobby/ranking/RankingUI.h"
@@ -51,6 +52,8 @@ public:
     LeaderboardList* List() const { return ui_ ? ui_->Adapter() : nullptr; }
     Zorvik::Platform::ScrollList* Scroll() const { return List() ? List()->List() : nullptr; }
     MyRankItem* Mine() const { return ui_ ? ui_->myRankItem.Get() : nullptr; }
+    // The own-entry panel, shown or not.
+    MyRankUI* MinePanel() const { return ui_ ? ui_->GetComponentInChildren<MyRankUI>(true) : nullptr; }
 
     // Rank, name and score of each shown row, top first.
     struct Row {

@@ -90,7 +90,10 @@ TEST_F(RankingScreenTest, TheTopScoresAndThePlayersOwnEntry) {
         }
         auto* mine = fixture->Mine();
         ASSERT_NE(mine, nullptr);
-        EXPECT_EQ(mine->gameObject().ActiveSelf(), c.ownShown);
+        auto* panel = fixture->MinePanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(&panel->gameObject(), &mine->gameObject()) << "the own entry is the own-entry panel";
+        EXPECT_EQ(panel->gameObject().ActiveSelf(), c.ownShown);
         if (c.ownShown) {
             EXPECT_EQ(mine->rankTxt->Text(), c.own.rank);
             EXPECT_EQ(mine->nameTxt->Text(), c.own.name);

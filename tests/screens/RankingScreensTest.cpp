@@ -3,6 +3,7 @@
 #include "lobby/ranking/RankingLook.h"
 #include "platform/gameservices/LeaderboardOverlay.h"
 #include "platform/object/World.h"
+#include "platform/ui/RectTransform.h"
 #include "services/gservices/GameServicesManager.h"
 #include "tests/lobby/RankingFixture.h"
 #include "tests/screens/ScreenTest.h"
@@ -44,7 +45,13 @@ TEST_F(RankingScreensTest, ALongListScrolledAndThePlayersOwnRow) {
     auto image = Shot("ranking-scrolled");
     EXPECT_TRUE(Near(image.ColorAt(4, 4), Color::Hex(0x3A5674))) << "the lobby dimmed behind the screen";
     // The own row near the panel's bottom, in its own colour.
+    auto* mine = fixture->MinePanel();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(mine->gameObject().ActiveInHierarchy());
+    const UiRect row = mine->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GT(row.y, 780);
     EXPECT_TRUE(Near(image.ColorAt(kWidth / 2 - 60, 820), RankingLook::kMine, 0.06f));
+    EXPECT_TRUE(Near(image.ColorAt(kWidth / 2 - 60, static_cast<int>(row.Center().y)), RankingLook::kMine, 0.06f));
     // A list row in white under the top cover.
     EXPECT_TRUE(Near(image.ColorAt(kWidth / 2 - 20, 260), Color::White(), 0.06f));
 }
