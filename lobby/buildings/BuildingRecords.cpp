@@ -69,8 +69,11 @@ std::optional<BuildingSaveData> BuildingSaveData::FromJson(const std::string& ke
     BuildingSaveData data;
     for (const auto& v : *list) {
         if (!v.is_number_integer() || v < 0 || v > INT32_MAX) {
-            Damaged(key, "a count that is not a whole number of 0 or more");
-            return std::nullopt;
+            Zorvik::Platform::Log::Warning("The stored \"" + key + "\" holds a damaged count (" + v.dump() +
+                                           ") at " + std::to_string(data.buildingPartCurrentBricks.size()) +
+                                           "; it is read as 0");
+            data.buildingPartCurrentBricks.push_back(0);
+            continue;
         }
         data.buildingPartCurrentBricks.push_back(v.get<int>());
     }

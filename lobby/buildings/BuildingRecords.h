@@ -7,7 +7,9 @@
 namespace Emberlane {
 
 // The saved records of the building progression, as compact JSON. Reading
-// gives none, with an error logged, for text that is not such a record.
+// gives none, with an error logged, for text that is not such a record; a
+// building record's count that is not a whole number of 0 or more reads as
+// 0, with a warning, and the other counts are kept.
 struct BuildingManagerSaveData {
     int currentBuildingIndex = 0;
     bool isLastBuildingCompleted = false;
