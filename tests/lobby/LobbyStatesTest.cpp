@@ -90,7 +90,8 @@ TEST_F(LobbyStatesTest, APartWithoutAPictureStillOpensItsPopup) {
 }
 
 // After the last building, the next-building action leaves the lobby in
-// Normal for good, and the rate popup is offered.
+// Normal for good, and the rate popup is offered; the next visit shows the
+// finished building without its popup.
 TEST_F(LobbyStatesTest, AfterTheLastBuildingTheLobbyStaysNormal) {
     Start(5, [](CloudKeyValueStore& s) {
         s.SetString("BuildingManager", R"({"currentBuildingIndex":2,"isLastBuildingCompleted":false})");
@@ -107,6 +108,13 @@ TEST_F(LobbyStatesTest, AfterTheLastBuildingTheLobbyStaysNormal) {
     StepSeconds(1);
     EXPECT_EQ(State(), "Normal");
     EXPECT_EQ(Currency("Brick").Value(), 5);
+
+    engine().Scenes().LoadScene("LobbyScene");
+    StepSeconds(1);
+    EXPECT_EQ(State(), "Normal");
+    EXPECT_FALSE(Active("FullyCompletedPopup"));
+    EXPECT_TRUE(Active("LobbyCanvas/BuildingPlot/Lighthouse(Clone)/Finished"));
+    EXPECT_TRUE(Active(kPlay));
 }
 
 // A building that cannot be made leaves the lobby usable in Normal.
