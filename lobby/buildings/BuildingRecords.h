@@ -20,6 +20,9 @@ struct BuildingManagerSaveData {
 
 struct BuildingSaveData {
     std::vector<int> buildingPartCurrentBricks;
+    // The parts (by index) that are full but whose completion has not run
+    // yet; written only when there is one.
+    std::vector<int> buildingPartsToComplete;
 
     std::string ToJson() const;
     static std::optional<BuildingSaveData> FromJson(const std::string& key, const std::string& text);
@@ -27,6 +30,7 @@ struct BuildingSaveData {
 
 struct BuildingPartSaveData {
     int currentBricks = 0;
+    bool toComplete = false;
 };
 
 }  // namespace Emberlane
