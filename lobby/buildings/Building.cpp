@@ -1,5 +1,7 @@
 #include "lobby/buildings/Building.h"
 
+#include <algorithm>
+
 #include "core/sdk/ZKit.h"
 #include "lobby/buildings/BuildingRecords.h"
 #include "lobby/events/LobbyEvents.h"
@@ -24,8 +26,10 @@ void Building::LoadRecord() {
     auto record = BuildingSaveData::FromJson(key, text);
     if (!record) return;
     const auto& bricks = record->buildingPartCurrentBricks;
+    const auto& due = record->buildingPartsToComplete;
     for (std::size_t i = 0; i < buildingParts.size() && i < bricks.size(); ++i)
-        if (auto* part = buildingParts[i].Get()) part->LoadSaveData({bricks[i]});
+        if (auto* part = buildingParts[i].Get())
+            part->LoadSaveData({bricks[i], std::find(due.begin(), due.end(), static_cast<int>(i)) != due.end()});
 }
 
 void Building::Start() {
@@ -76,9 +80,10 @@ bool Building::CheckAndTriggerBuildingCompletion() {
 
 void Building::SaveRecord() const {
     BuildingSaveData record;
-    for (auto& handle : buildingParts) {
-        auto* part = handle.Get();
-        record.buildingPartCurrentBricks.push_back(part ? part->CurrentBricks() : 0);
+    for (std::size_t i = 0; i < buildingParts.size(); ++i) {
+        const BuildingPartSaveData part = buildingParts[i] ? buildingParts[i]->GetSaveData() : BuildingPartSaveData{};
+        record.buildingPartCurrentBricks.push_back(part.currentBricks);
+        if (part.toComplete) record.buildingPartsToComplete.push_back(static_cast<int>(i));
     }
     ZKit::SaveLoad::Save(SaveKey(), record.ToJson());
 }

@@ -27,7 +27,8 @@ bool BuildingPart::CheckIsCompleted() {
 
 void BuildingPart::LoadSaveData(const BuildingPartSaveData& data) {
     currentBricks_ = data.currentBricks;
-    CheckIsCompleted();
+    loadedToComplete_ = data.toComplete && !isCompleted_;
+    if (!loadedToComplete_) CheckIsCompleted();
     ShowFill(static_cast<float>(currentBricks_) / static_cast<float>(neededBricks));
     RefreshLabel();
 }
@@ -43,7 +44,7 @@ void BuildingPart::OnEnable() {
 }
 
 void BuildingPart::Start() {
-    CheckIsCompleted();
+    if (!loadedToComplete_) CheckIsCompleted();
     RefreshLabel();
     LobbyEvents::OnBrickReachToTarget()
         .Subscribe([this](const P::Handle<P::GameObject>& target) { AddBrick(target); })

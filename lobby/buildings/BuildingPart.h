@@ -23,6 +23,11 @@ namespace Emberlane {
 // The count rises when a brick is launched toward the part (the launcher
 // raises CurrentBricks); a landing only shows it: the fill and the label
 // follow, the part bumps and OnBrickAdded is published.
+//
+// A full part is finished once its completion runs. Until then it awaits
+// completion (its last bricks are in the air, or the game stopped before
+// they landed); it is saved so, and a part loaded so stays unfinished, for
+// the lobby to complete it.
 class BuildingPart final : public Zorvik::Platform::Component {
 public:
     static constexpr double kPopInSeconds = 0.5;
@@ -49,6 +54,8 @@ public:
     void SetIsReadyToBuild(bool ready) { isReadyToBuild_ = ready; }
 
     bool CheckPrepareToComplete() const { return currentBricks_ >= neededBricks; }
+    // Full, and its completion has not run.
+    bool AwaitsCompletion() const { return !isCompleted_ && CheckPrepareToComplete(); }
     // Finished when full; a finished part stays finished.
     bool CheckIsCompleted();
     // Counts a landing on this part's own object.
@@ -57,7 +64,7 @@ public:
     // then the building's record and a synchronisation of the store.
     void Complete();
     void ChangeSprite(const std::shared_ptr<Zorvik::Platform::Sprite>& sprite);
-    BuildingPartSaveData GetSaveData() const { return {currentBricks_}; }
+    BuildingPartSaveData GetSaveData() const { return {currentBricks_, AwaitsCompletion()}; }
     void LoadSaveData(const BuildingPartSaveData& data);
 
 protected:
@@ -73,6 +80,7 @@ private:
     std::shared_ptr<Zorvik::Features::GameCurrency> brickCurrency_;
     bool isCompleted_ = false;
     bool isReadyToBuild_ = false;
+    bool loadedToComplete_ = false;
 };
 
 }  // namespace Emberlane

@@ -55,6 +55,7 @@ std::optional<BuildingManagerSaveData> BuildingManagerSaveData::FromJson(const s
 std::string BuildingSaveData::ToJson() const {
     nlohmann::ordered_json j;
     j["buildingPartCurrentBricks"] = buildingPartCurrentBricks;
+    if (!buildingPartsToComplete.empty()) j["buildingPartsToComplete"] = buildingPartsToComplete;
     return j.dump();
 }
 
@@ -69,10 +70,28 @@ std::optional<BuildingSaveData> BuildingSaveData::FromJson(const std::string& ke
     BuildingSaveData data;
     for (const auto& v : *list) {
         if (!v.is_number_integer() || v < 0 || v > INT32_MAX) {
-            Damaged(key, "a count that is not a whole number of 0 or more");
-            return std::nullopt;
+            Zorvik::Platform::Log::Warning("The stored \"" + key + "\" holds a damaged count (" + v.dump() +
+                                           ") at " + std::to_string(data.buildingPartCurrentBricks.size()) +
+                                           "; it is read as 0");
+            data.buildingPartCurrentBricks.push_back(0);
+            continue;
         }
         data.buildingPartCurrentBricks.push_back(v.get<int>());
+    }
+    auto due = json->find("buildingPartsToComplete");
+    if (due == json->end()) return data;
+    if (!due->is_array()) {
+        Zorvik::Platform::Log::Warning("The stored \"" + key + "\" holds parts to complete that are not a list (" +
+                                       due->dump() + "); they are left out");
+        return data;
+    }
+    const int parts = static_cast<int>(data.buildingPartCurrentBricks.size());
+    for (const auto& v : *due) {
+        if (v.is_number_integer() && v >= 0 && v < parts)
+            data.buildingPartsToComplete.push_back(v.get<int>());
+        else
+            Zorvik::Platform::Log::Warning("The stored \"" + key + "\" names a part to complete that it has not (" +
+                                           v.dump() + "); it is left out");
     }
     return data;
 }

@@ -21,7 +21,12 @@ void BuildingUI::Awake() {
     SetActive(holdToBuildBtn, false);
     SetActive(fullyCompletedPopup, false);
     LobbyEvents::OnBuildingFullyCompleted()
-        .Subscribe([this](const P::Handle<Building>&) { ShowFullyCompletedPopup(); })
+        .Subscribe([this](const P::Handle<Building>&) {
+            // After the last building the popup has been answered: the
+            // finished building is shown without it.
+            if (auto* manager = BuildingManager::Instance(); manager && manager->IsLastBuildingCompleted()) return;
+            ShowFullyCompletedPopup();
+        })
         .AddTo(*this);
     BindClick(*this, nextBuildingButton.Get(), [this] { NextBuilding(); });
 }

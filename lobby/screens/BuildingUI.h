@@ -8,7 +8,9 @@
 namespace Emberlane {
 
 // The building panel: the hold button, and the fully-completed popup whose
-// button moves on to the next building.
+// button moves on to the next building. The popup opens for a finished
+// building while the move on is still to be made, not after the last
+// building has been finished.
 class BuildingUI final : public Zorvik::Platform::Component {
 public:
     Zorvik::Platform::Handle<Zorvik::Platform::GameObject> holdToBuildBtn;

@@ -21,6 +21,7 @@ void LobbyBuildingState::OnEnter() {
     listening_.Add(LobbyEvents::OnBrickAdded().Subscribe([this](const P::Handle<BuildingPart>& p) { BrickAdded(p.Get()); }));
     listening_.Add(LobbyEvents::OnGetNextBuildingPart().Subscribe([this](const P::Unit&) { NextPart(); }));
     listening_.Add(LobbyEvents::OnLastBuildingCompleted().Subscribe([this](const bool&) { ToNormal(); }));
+    CompleteWaitingPart();
 }
 
 void LobbyBuildingState::OnUpdate() {
@@ -33,6 +34,7 @@ void LobbyBuildingState::OnExit() {
 }
 
 void LobbyBuildingState::ReadyToBuild() {
+    if (CompleteWaitingPart()) return;  // its popup's confirmation goes on
     auto* context = Context.Get();
     if (context && context->HasBricks())
         context->ShowHoldToBuildBtn(true);
@@ -44,17 +46,29 @@ void LobbyBuildingState::BrickAdded(BuildingPart* part) {
     auto* context = Context.Get();
     if (!context || context->HasFlyingBricks()) return;  // the last brick in the air decides
     if (part && !part->IsCompleted() && part->CheckIsCompleted()) {
-        part->Complete();
-        if (auto* analytics = Emberlane::Analytics::Instance()) {
-            auto* manager = buildingManager.Get();
-            auto* building = manager ? manager->CurrentBuilding() : nullptr;
-            analytics->NewDesignEvent("BuildingComplete",
-                                      {{"building_id", building ? building->gameObject().Name() : std::string()},
-                                       {"building_part", part->gameObject().Name()}});
-        }
+        CompletePart(*part);
         return;
     }
     if (!context->HasBricks()) ToNormal();
+}
+
+bool LobbyBuildingState::CompleteWaitingPart() {
+    auto* context = Context.Get();
+    auto* part = context ? context->PartToComplete() : nullptr;
+    if (!part || !part->CheckIsCompleted()) return false;
+    CompletePart(*part);
+    return true;
+}
+
+void LobbyBuildingState::CompletePart(BuildingPart& part) {
+    part.Complete();
+    if (auto* analytics = Emberlane::Analytics::Instance()) {
+        auto* manager = buildingManager.Get();
+        auto* building = manager ? manager->CurrentBuilding() : nullptr;
+        analytics->NewDesignEvent("BuildingComplete",
+                                  {{"building_id", building ? building->gameObject().Name() : std::string()},
+                                   {"building_part", part.gameObject().Name()}});
+    }
 }
 
 void LobbyBuildingState::NextPart() {

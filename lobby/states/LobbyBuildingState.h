@@ -15,8 +15,11 @@ namespace Emberlane {
 // part completes it ("BuildingComplete" design event); a landing that
 // leaves no bricks and no part to complete goes to "Normal"; the confirmed
 // part-complete popup moves the building to its next part; the last
-// building finished goes to "Normal". A building that failed to load goes
-// to "Normal" on the next frame. Its subscriptions end when it is left.
+// building finished goes to "Normal". A full part whose completion never
+// ran (see LobbyContext::PartToComplete) completes when the state is
+// entered or its building is ready to build. A building that failed to
+// load goes to "Normal" on the next frame. Its subscriptions end when it
+// is left.
 class LobbyBuildingState final : public LobbyState {
 public:
     Zorvik::Platform::Handle<BuildingManager> buildingManager;
@@ -29,6 +32,9 @@ public:
 private:
     void ReadyToBuild();
     void BrickAdded(BuildingPart* part);
+    // Completes the context's part to complete, if any.
+    bool CompleteWaitingPart();
+    void CompletePart(BuildingPart& part);
     void NextPart();
     void ToNormal();
 

@@ -18,6 +18,13 @@ bool LobbyContext::IsBuildingComplete() const {
     return !building || !building->CurrentBuildingPart();
 }
 
+BuildingPart* LobbyContext::PartToComplete() const {
+    auto* manager = buildingManager.Get();
+    auto* building = manager && !manager->IsLastBuildingCompleted() ? manager->CurrentBuilding() : nullptr;
+    auto* part = building ? building->CurrentBuildingPart() : nullptr;
+    return part && part->AwaitsCompletion() && !HasFlyingBricks() ? part : nullptr;
+}
+
 void LobbyContext::SetToggled(bool active) {
     for (auto& go : uiElementsToToggle) SetActive(go, active);
 }

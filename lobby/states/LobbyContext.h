@@ -6,6 +6,7 @@
 #include "core/statemachine/behaviour/StateContextComponent.h"
 #include "economy/currency/GameCurrency.h"
 #include "lobby/buildings/BuildingManager.h"
+#include "lobby/buildings/BuildingPart.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
 
@@ -38,6 +39,11 @@ public:
     // True without a manager, after the last building, while no building is
     // loaded, or when the current building has no part left to build.
     bool IsBuildingComplete() const;
+    // The current part when it is full but its completion has not run (a
+    // brick landing after the state was left, or a game stopped while the
+    // last bricks flew) and no brick is in the air; none after the last
+    // building.
+    BuildingPart* PartToComplete() const;
 
 protected:
     void OnAwake() override;

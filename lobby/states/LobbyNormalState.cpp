@@ -16,7 +16,7 @@ void LobbyNormalState::OnEnter() {
 
 void LobbyNormalState::OnUpdate() {
     auto* context = Context.Get();
-    if (context && context->HasBricks() && !context->IsBuildingComplete())
+    if (context && ((context->HasBricks() && !context->IsBuildingComplete()) || context->PartToComplete()))
         if (auto* machine = StateMachine.Get()) machine->ChangeState(LobbyStateMachineKeys::BUILDING);
 }
 

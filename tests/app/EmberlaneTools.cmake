@@ -223,6 +223,10 @@ elseif(CASE STREQUAL "lobby_build_and_play")
   expect_json("${dump}" "15 " objects ${walls} text)
   find_object("${dump}" "LobbyCanvas/CurrencyBar/Bricks/Text" bricks)
   expect_json("${dump}" "0" objects ${bricks} text)
+  find_object("${dump}" "BuildingPartCompletePopup" popup)
+  expect_json("${dump}" "OFF" objects ${popup} active)
+  file(READ "${WORK}/data/cloud-device.json" store)
+  expect_json("${store}" 220 values Coin value)
 
   run(code text --frames 200 --seed 1 --pointer-script "${SOURCE}/LobbyPlay.pointer"
       --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud" --dump-scene "${WORK}/level.json")
@@ -233,6 +237,86 @@ elseif(CASE STREQUAL "lobby_build_and_play")
   expect_json("${store}" 4 values Heart value)
   expect_json("${store}" 0 values Brick value)
   expect_json("${store}" "{\"buildingPartCurrentBricks\":[10,0,0,0]}" values "Building_Bakery(Clone)" value)
+elseif(CASE STREQUAL "lobby_part_completes_after_restart")
+  # The last brick of the Bakery's foundation is paid and the run ends while
+  # it flies. The next start completes the part once: its 20 coins, its popup
+  # and its design event; a further start pays nothing more.
+  file(MAKE_DIRECTORY "${WORK}/data")
+  file(WRITE "${WORK}/data/cloud-device.json" "{\"version\":1,\"values\":{"
+       "\"LevelGamePlay\":{\"type\":\"int\",\"value\":4,\"written\":1},"
+       "\"Brick\":{\"type\":\"int\",\"value\":1,\"written\":1},"
+       "\"Building_Bakery(Clone)\":{\"type\":\"string\",\"written\":1,"
+       "\"value\":\"{\\\"buildingPartCurrentBricks\\\":[9,0,0,0]}\"}}}\n")
+  function(building_events out)
+    set(events "")
+    if(EXISTS "${WORK}/data/analytics.jsonl")
+      file(READ "${WORK}/data/analytics.jsonl" events)
+    endif()
+    string(REGEX MATCHALL "\"BuildingComplete\"" hits "${events}")
+    list(LENGTH hits n)
+    set(${out} ${n} PARENT_SCOPE)
+  endfunction()
+  run(code text --frames 170 --seed 1 --pointer-script "${SOURCE}/LobbyLastBrickInFlight.pointer"
+      --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/data/cloud-device.json" store)
+  expect_json("${store}" 0 values Brick value)
+  expect_json("${store}" 200 values Coin value)
+  building_events(events)
+  expect_json("{\"n\":${events}}" 0 n)
+
+  run(code text --frames 200 --seed 1 --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud"
+      --dump-scene "${WORK}/completed.json")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/completed.json" dump)
+  find_object("${dump}" "BuildingPartCompletePopup" popup)
+  expect_json("${dump}" "ON" objects ${popup} active)
+  file(READ "${WORK}/data/cloud-device.json" store)
+  expect_json("${store}" 220 values Coin value)
+  expect_json("${store}" "{\"buildingPartCurrentBricks\":[10,0,0,0]}" values "Building_Bakery(Clone)" value)
+  building_events(events)
+  expect_json("{\"n\":${events}}" 1 n)
+
+  run(code text --frames 200 --seed 1 --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud"
+      --dump-scene "${WORK}/again.json")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/again.json" dump)
+  find_object("${dump}" "BuildingPartCompletePopup" popup)
+  expect_json("${dump}" "OFF" objects ${popup} active)
+  find_object("${dump}" "LobbyCanvas/BuildingPlot/Bakery(Clone)/Walls/NeedBricks/Text" walls)
+  expect_json("${dump}" "15 " objects ${walls} text)
+  file(READ "${WORK}/data/cloud-device.json" store)
+  expect_json("${store}" 220 values Coin value)
+  building_events(events)
+  expect_json("{\"n\":${events}}" 1 n)
+elseif(CASE STREQUAL "lobby_after_last_building")
+  # A saved game whose last building is finished and moved past: the lobby
+  # shows the finished building and the play button, with no building popup,
+  # and the play button opens the level.
+  file(MAKE_DIRECTORY "${WORK}/data")
+  file(WRITE "${WORK}/data/cloud-device.json" "{\"version\":1,\"values\":{"
+       "\"LevelGamePlay\":{\"type\":\"int\",\"value\":4,\"written\":1},"
+       "\"BuildingManager\":{\"type\":\"string\",\"written\":1,"
+       "\"value\":\"{\\\"currentBuildingIndex\\\":2,\\\"isLastBuildingCompleted\\\":true}\"},"
+       "\"Building_Lighthouse(Clone)\":{\"type\":\"string\",\"written\":1,"
+       "\"value\":\"{\\\"buildingPartCurrentBricks\\\":[40,55,70,85,100]}\"}}}\n")
+  run(code text --frames 140 --seed 1 --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud"
+      --dump-scene "${WORK}/lobby.json")
+  expect_code("${code}" 0 "${text}")
+  expect_in("${text}" "Building 2 is already completed!")
+  file(READ "${WORK}/lobby.json" dump)
+  expect_json("${dump}" "LobbyScene" scene)
+  find_object("${dump}" "FullyCompletedPopup" popup)
+  expect_json("${dump}" "OFF" objects ${popup} active)
+  find_object("${dump}" "LobbyCanvas/BuildingPlot/Lighthouse(Clone)/Finished" finished)
+  expect_json("${dump}" "ON" objects ${finished} active)
+  find_object("${dump}" "LobbyCanvas/PlayButton" play)
+  expect_json("${dump}" "ON" objects ${play} active)
+  run(code text --frames 200 --seed 1 --pointer-script "${SOURCE}/LobbyPlay.pointer"
+      --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud" --dump-scene "${WORK}/level.json")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/level.json" dump)
+  expect_json("${dump}" "GamePlayScene" scene)
 elseif(CASE STREQUAL "lobby_widgets")
   # A saved game past the first levels opens the lobby: its ranking button
   # opens the ranking screen, and its daily reward button the panel whose

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "lobby/states/LobbyContext.h"
+#include "platform/analytics/AnalyticsPlatform.h"
+#include "platform/analytics/LocalAnalyticsClient.h"
 #include "tests/support/BootedLobby.h"
 #include "tests/support/EngineTest.h"
 
@@ -90,7 +92,8 @@ TEST_F(LobbyStatesTest, APartWithoutAPictureStillOpensItsPopup) {
 }
 
 // After the last building, the next-building action leaves the lobby in
-// Normal for good, and the rate popup is offered.
+// Normal for good, and the rate popup is offered; the next visit shows the
+// finished building without its popup.
 TEST_F(LobbyStatesTest, AfterTheLastBuildingTheLobbyStaysNormal) {
     Start(5, [](CloudKeyValueStore& s) {
         s.SetString("BuildingManager", R"({"currentBuildingIndex":2,"isLastBuildingCompleted":false})");
@@ -107,7 +110,84 @@ TEST_F(LobbyStatesTest, AfterTheLastBuildingTheLobbyStaysNormal) {
     StepSeconds(1);
     EXPECT_EQ(State(), "Normal");
     EXPECT_EQ(Currency("Brick").Value(), 5);
+
+    engine().Scenes().LoadScene("LobbyScene");
+    StepSeconds(1);
+    EXPECT_EQ(State(), "Normal");
+    EXPECT_FALSE(Active("FullyCompletedPopup"));
+    EXPECT_TRUE(Active("LobbyCanvas/BuildingPlot/Lighthouse(Clone)/Finished"));
+    EXPECT_TRUE(Active(kPlay));
 }
+
+struct DueCase {
+    const char* name;
+    int bricks;
+    std::string record;  // stored "Building_Bakery(Clone)"
+    int first;           // the first part's bricks
+    bool completes;      // 20 coins, the popup and one design event
+    const char* afterConfirm;
+    const char* warned;
+};
+
+const DueCase kDueCases[] = {
+    {"no bricks held", 0, R"({"buildingPartCurrentBricks":[10,0,0,0],"buildingPartsToComplete":[0]})", 10, true,
+     "Normal", nullptr},
+    {"bricks held", 5, R"({"buildingPartCurrentBricks":[10,0,0,0],"buildingPartsToComplete":[0]})", 10, true,
+     "Building", nullptr},
+    {"a full part saved without a completion due was completed before", 0,
+     R"({"buildingPartCurrentBricks":[10,0,0,0]})", 10, false, nullptr, nullptr},
+    {"a part named that is not full", 0,
+     R"({"buildingPartCurrentBricks":[7,0,0,0],"buildingPartsToComplete":[0]})", 7, false, nullptr, nullptr},
+    {"damaged names of parts", 0,
+     R"({"buildingPartCurrentBricks":[10,0,0,0],"buildingPartsToComplete":[4,"x"]})", 10, false, nullptr,
+     "names a part to complete that it has not (4)"},
+    {"parts named by something else than a list", 0,
+     R"({"buildingPartCurrentBricks":[10,0,0,0],"buildingPartsToComplete":0})", 10, false, nullptr,
+     "are not a list"},
+};
+
+class DueCompletionTest : public LobbyStatesTest, public ::testing::WithParamInterface<DueCase> {
+protected:
+    int DesignEvents() {
+        int n = 0;
+        for (const auto& body : dynamic_cast<LocalAnalyticsClient&>(engine().Service<AnalyticsPlatform>().Client()).Bodies())
+            if (body.find(R"("name":"BuildingComplete")") != std::string::npos) ++n;
+        return n;
+    }
+};
+
+// A part saved full before its completion ran (the game stopped while its
+// last brick flew) completes at the next start, once; its popup's
+// confirmation moves on to the next part. Nothing else completes at a start.
+TEST_P(DueCompletionTest, CompletesOnceAtTheNextStart) {
+    const DueCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    Start(c.bricks, [&](CloudKeyValueStore& s) {
+        s.SetInt("Coin", 100);
+        s.SetString("Building_Bakery(Clone)", c.record);
+    });
+    StepSeconds(1);
+    EXPECT_EQ(Currency("Coin").Value(), c.completes ? 120 : 100);
+    EXPECT_EQ(Active("BuildingPartCompletePopup"), c.completes);
+    StepFrames(2);
+    EXPECT_EQ(DesignEvents(), c.completes ? 1 : 0);
+    if (c.warned) EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warned));
+    // Nothing is due any more: the record holds the counts alone.
+    EXPECT_EQ(Saved().GetString("Building_Bakery(Clone)"),
+              "{\"buildingPartCurrentBricks\":[" + std::to_string(c.first) + ",0,0,0]}");
+    if (!c.completes) return;
+    EXPECT_EQ(State(), "Building");
+    EXPECT_EQ(PartIndex(), 0);
+    Tap(kContinue);
+    EXPECT_EQ(PartIndex(), 1);
+    EXPECT_EQ(State(), c.afterConfirm);
+    StepSeconds(1);
+    EXPECT_EQ(Currency("Coin").Value(), 120);
+    EXPECT_EQ(DesignEvents(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DueCompletionTest, ::testing::ValuesIn(kDueCases),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 // A building that cannot be made leaves the lobby usable in Normal.
 TEST_F(LobbyStatesTest, ABuildingThatFailsToLoadLeavesTheLobbyNormal) {
