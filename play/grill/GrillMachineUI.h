@@ -19,7 +19,9 @@ namespace Emberlane {
 //
 // Between NextDish() and the moment the plate's pieces take their slots,
 // those slots count as taken, so a drop never shares a slot with a landing
-// piece. A dish forms only once every piece on the grill has landed.
+// piece. A dish forms only once every piece on the grill has landed, so each
+// arrival checks again: a drop, a piece back in its slot, the plate's check
+// after its last piece has landed, the thaw pass.
 class GrillMachineUI : public Zorvik::Platform::Component {
 public:
     Zorvik::Platform::Handle<Zorvik::Platform::GameObject> trsPlates;
