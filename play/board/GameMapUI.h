@@ -50,6 +50,9 @@ public:
     // Stops the hint shake and puts the shaken pictures back where they rest.
     void StopShake();
     bool IsShaking() const { return seq.IsPlaying(); }
+    // Some grill is still settling a move: a piece in flight to or back to
+    // its slot, or a plate landing.
+    bool Settling() const;
 
 protected:
     void Awake() override;

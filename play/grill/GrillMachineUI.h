@@ -45,6 +45,9 @@ public:
     Zorvik::Platform::Transform* SlotTransform(int index) const;
     // Slot taken by a piece or kept for a landing plate piece.
     bool SlotTaken(int index) const;
+    // A piece on its way to or back to a slot, or a plate whose pieces and
+    // dish check are still to come.
+    bool Settling() const;
 
     // `entry` of `level`: the board's own copy.
     virtual void SetUp(LevelSetRef entry);
@@ -72,6 +75,7 @@ private:
 
     LevelSetRef data_;
     std::vector<bool> reserved_;
+    int platesLanding_ = 0;  // popped plates whose dish check is still to come
 };
 
 }  // namespace Emberlane
