@@ -124,6 +124,13 @@ void GameMapUI::BreakFreezeMeals() {
         if (auto* grill = g.Get()) grill->CheckMatch();
 }
 
+bool GameMapUI::Settling() const {
+    return std::any_of(ListMachine.begin(), ListMachine.end(), [](const P::Handle<GrillMachineUI>& g) {
+        const GrillMachineUI* grill = g.Get();
+        return grill && grill->Settling();
+    });
+}
+
 void GameMapUI::UnlockIdMachine(int id) {
     for (auto& g : ListMachine)
         if (auto* food = dynamic_cast<FoodUnLockMachine*>(g.Get()); food && food->Type() == GrillMachineType::FoodUnLock)

@@ -54,6 +54,9 @@ public:
     // bare Match3 grill at the centre of each grid cell (i, j) for i below
     // sizeX and j below sizeY. Those grills are neither set up nor listed.
     void Test(int sizeX, int sizeY);
+    // Some grill is still settling a move: a piece in flight to or back to
+    // its slot, or a plate landing.
+    bool Settling() const;
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "play/hud/LevelInfoUI.h"
 #include "play/input/InputController.h"
 #include "play/level/PreloadManager.h"
+#include "play/outcome/LosePopup.h"
 #include "play/outcome/PopupManager.h"
 
 namespace Emberlane {
@@ -34,8 +35,12 @@ void MenuOrderController::CompleteDish(const std::vector<P::Handle<MealControlle
     const float goal = MealCount();
     if (auto* bar = mealBarFillAmount.Get()) bar->SetFillAmount(goal > 0 ? mealsComplete / goal : 1.f);
     if (ended_ || goal > static_cast<float>(mealsComplete)) return;
+    auto* popups = ServiceLocator::Get<PopupManager>();
+    LosePopup* lose = popups ? popups->losePopup.Get() : nullptr;
+    if (lose && lose->HasFailed()) return;
     ended_ = true;
     if (auto* input = ServiceLocator::Get<InputController>()) input->IsEndGame = true;
+    if (lose) lose->WithdrawOffer();
     engine().Service<P::TweenManager>().DelayedCall(kWinPopupDelay, [] {
         if (auto* popups = ServiceLocator::Get<PopupManager>()) popups->ShowWinPopup();
     }, P::TweenTarget(*this));

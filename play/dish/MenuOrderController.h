@@ -13,7 +13,8 @@ namespace Emberlane {
 // Counts the served pieces against the level's goal, fills the goal bar and
 // ends the level once: the dish that serves the last piece sets
 // InputController::IsEndGame and asks for the win popup one second later,
-// exactly once, whatever dishes follow.
+// exactly once, whatever dishes follow. A level whose failed panel has paid
+// is not won by a later dish; a revive offer up at the win is withdrawn.
 class MenuOrderController final : public Zorvik::Platform::Component {
 public:
     static constexpr double kWinPopupDelay = 1.0;

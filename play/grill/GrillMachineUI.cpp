@@ -32,6 +32,13 @@ bool GrillMachineUI::SlotTaken(int index) const {
     return Meals[index].Get() != nullptr || reserved_[index];
 }
 
+bool GrillMachineUI::Settling() const {
+    if (platesLanding_ > 0) return true;
+    for (auto& h : Meals)
+        if (const MealController* m = h.Get(); m && m->IsMoving()) return true;
+    return false;
+}
+
 void GrillMachineUI::Awake() {
     Meals.assign(Slots.size(), {});
     reserved_.assign(Slots.size(), false);
@@ -177,6 +184,7 @@ void GrillMachineUI::NextDish() {
     const MealData set = *plate->GetMealData();
     for (int i = 0; i < static_cast<int>(set.meals.size()) && i < SlotCount(); ++i)
         if (set.meals[i] != 0) reserved_[i] = true;
+    ++platesLanding_;
     P::Handle<GrillMachineUI> self(this);
     After(0.15, [self, plate, set] {
         if (auto* g = self.Get()) g->LandPlate(plate, set);
@@ -225,7 +233,10 @@ void GrillMachineUI::LandPlate(P::Handle<PlatePrf> plateHandle, MealData set) {
                 if (auto* top = g->StackPlate.back().Get()) top->ShowMeal(true);
         });
     After(0.1 * static_cast<double>(set.meals.size()) + 0.25 + 0.51, [self] {
-        if (auto* g = self.Get()) g->CheckMatch();
+        GrillMachineUI* g = self.Get();
+        if (!g) return;
+        --g->platesLanding_;
+        g->CheckMatch();
     });
 }
 

@@ -19,7 +19,9 @@ namespace Emberlane {
 //
 // Between NextDish() and the moment the plate's pieces take their slots,
 // those slots count as taken, so a drop never shares a slot with a landing
-// piece. A dish forms only once every piece on the grill has landed.
+// piece. A dish forms only once every piece on the grill has landed, so each
+// arrival checks again: a drop, a piece back in its slot, the plate's check
+// after its last piece has landed, the thaw pass.
 class GrillMachineUI : public Zorvik::Platform::Component {
 public:
     Zorvik::Platform::Handle<Zorvik::Platform::GameObject> trsPlates;
@@ -43,6 +45,9 @@ public:
     Zorvik::Platform::Transform* SlotTransform(int index) const;
     // Slot taken by a piece or kept for a landing plate piece.
     bool SlotTaken(int index) const;
+    // A piece on its way to or back to a slot, or a plate whose pieces and
+    // dish check are still to come.
+    bool Settling() const;
 
     // `entry` of `level`: the board's own copy.
     virtual void SetUp(LevelSetRef entry);
@@ -70,6 +75,7 @@ private:
 
     LevelSetRef data_;
     std::vector<bool> reserved_;
+    int platesLanding_ = 0;  // popped plates whose dish check is still to come
 };
 
 }  // namespace Emberlane

@@ -9,6 +9,7 @@
 #include "platform/audio/SoundManager.h"
 #include "platform/base/TextFormat.h"
 #include "platform/tween/TweenManager.h"
+#include "play/board/GameMapUI.h"
 #include "play/hint/HintHandManager.h"
 #include "play/input/InputController.h"
 #include "play/level/PreloadManager.h"
@@ -114,7 +115,10 @@ P::Routine LevelInfoUI::CountDown() {
         Time -= 1;
         UpdateTime();
         if (Time == 30 || Time == 20 || Time == 10) Warn();
-        if (Time <= 0) OnLose();
+        if (Time <= 0) {
+            co_await P::Wait::Until([] { return !BoardSettling(); });
+            OnLose();
+        }
     }
 }
 
@@ -122,6 +126,11 @@ void LevelInfoUI::Warn() {
     engine().Service<P::SoundManager>().PlaySfx(fastClockClip, transform().Position());
     if (auto* fx = TimeOverFX.Get()) fx->SetActive(true);
     if (auto* hands = ServiceLocator::Get<HintHandManager>()) hands->ShowHintFreezeBooster();
+}
+
+bool LevelInfoUI::BoardSettling() {
+    const auto* board = ServiceLocator::Get<GameMapUI>();
+    return board && board->Settling();
 }
 
 bool LevelInfoUI::LevelEnded() {

@@ -20,6 +20,9 @@ namespace Emberlane {
 // adds 30 s and restarts the count. The level scene finds it through the
 // ServiceLocator.
 //
+// A move released before the clock ran out finishes first: the offer waits
+// until the board has settled and does not open when that move won the level.
+//
 // Pauses are held per source (a popup's name): the clock counts again only
 // once every source has let go. Game time stands still under an advert
 // overlay (time scale 0), so the clock does too.
@@ -46,6 +49,8 @@ public:
     void SetPauseTime(std::string_view source, bool paused);
     bool IsPauseTime() const { return !pauses_.empty(); }
     bool IsStarted() const { return isStartCoolDown_; }
+    // The clock has run out and no revive has added time yet.
+    bool TimeUp() const { return isStartCoolDown_ && Time <= 0; }
 
     void StartCountDown();
     void ActiveBooster();
@@ -67,6 +72,7 @@ private:
     Zorvik::Platform::Routine CountDown();
     void Warn();
     static bool LevelEnded();
+    static bool BoardSettling();
 
     LevelData levelDataConfig_;
     float mealCount_ = 0;

@@ -79,6 +79,8 @@ void InputController::HandleMouse() {
 }
 
 void InputController::Press(P::Vec2 world) {
+    // Out of time: the moves already made settle, no new one starts.
+    if (auto* info = ServiceLocator::Get<LevelInfoUI>(); info && info->TimeUp()) return;
     P::Collider2D* hit = P::Physics2D::OverlapPoint(world, dragLayer);
     MealController* meal = hit ? hit->GetComponent<MealController>() : nullptr;
     if (!meal || meal->BreakFreezeTimes() > 0 || meal->Served()) return;

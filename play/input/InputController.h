@@ -21,7 +21,8 @@ namespace Emberlane {
 // Each of the frame's pointer events is handled in order, so a press and
 // release within one frame make a tap. A held piece is resolved on release
 // wherever the pointer is, over an interface element too. A piece that a
-// dish has taken is never picked up and stops being selected.
+// dish has taken is never picked up and stops being selected. Once the
+// level clock has run out no piece is picked up until a revive adds time.
 class InputController final : public Zorvik::Platform::Component {
 public:
     static constexpr float kIdleSeconds = 8;

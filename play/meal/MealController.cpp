@@ -66,7 +66,10 @@ void MealController::GoBackSlot() {
     if (!grill) return;
     P::Transform* slot = grill->SlotTransform(SlotIndex);
     if (!slot) return;
-    MoveTo(slot->Position(), {}, 0.2, P::Ease::Linear);
+    // Back on its grill: a dish check refused while it moved is made now.
+    MoveTo(slot->Position(), [grill = MachineParent] {
+        if (auto* g = grill.Get()) g->CheckMatch();
+    }, 0.2, P::Ease::Linear);
 }
 
 void MealController::OpenHidden() {

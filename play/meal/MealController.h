@@ -46,6 +46,7 @@ public:
     // Collider off until it arrives, after `delay` and `time` seconds.
     void MoveTo(Zorvik::Platform::Vec3 position, std::function<void()> onComplete, double time,
                 Zorvik::Platform::Ease ease, double delay = 0);
+    // Back to its slot in 0.2 s; on arrival its grill checks for a dish.
     void GoBackSlot();
     void OpenHidden();
     void ShakeMeal();

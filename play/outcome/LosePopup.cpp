@@ -8,6 +8,7 @@
 #include "platform/object/GameObject.h"
 #include "play/dish/ComboStarUI.h"
 #include "play/hud/LevelInfoUI.h"
+#include "play/input/InputController.h"
 #include "play/level/PreloadManager.h"
 #include "play/outcome/ConsolationPool.h"
 #include "play/outcome/SceneExit.h"
@@ -24,6 +25,10 @@ using Zorvik::Utilities::Ads::AdsService;
 namespace {
 IUserData& UserData() { return UserDataHandlers::CurrentHandler(); }
 int LevelNumber() { return UserData().GetCurrentLevelIndex(false) + 1; }
+bool LevelWon() {
+    const auto* input = ServiceLocator::Get<InputController>();
+    return input && input->IsEndGame;
+}
 }  // namespace
 
 void LosePopup::Awake() {
@@ -60,17 +65,23 @@ void LosePopup::Open(Panel panel) {
 }
 
 void LosePopup::ShowReviveTime() {
-    if (panel_ == Panel::Failed) return;
+    if (panel_ == Panel::Failed || LevelWon()) return;
     Open(Panel::ReviveTime);
 }
 
 void LosePopup::ShowReviveShipper() {
-    if (panel_ == Panel::Failed) return;
+    if (panel_ == Panel::Failed || LevelWon()) return;
     Open(Panel::ReviveShipper);
 }
 
+void LosePopup::WithdrawOffer() {
+    if (panel_ != Panel::ReviveTime && panel_ != Panel::ReviveShipper) return;
+    panel_ = Panel::Hidden;
+    gameObject().SetActive(false);
+}
+
 void LosePopup::ShowFailed() {
-    if (panel_ == Panel::Failed) return;
+    if (panel_ == Panel::Failed || LevelWon()) return;
     Open(Panel::Failed);
     const auto* combo = ServiceLocator::Get<ComboStarUI>();
     const int stars = combo ? combo->Star : 0;

@@ -23,7 +23,9 @@ class RefillHeartPopup;
 // offers a retry for a heart or the way home.
 //
 // While it is open the level clock holds. The failed panel is final for the
-// scene: once it has opened no later offer replaces it. Retry and home act
+// scene: once it has opened no later offer replaces it and no dish wins the
+// level. A level won while an offer is up withdraws the offer unpaid, and
+// a won level opens no panel. Retry and home act
 // once per scene. An advert wait is used only by a completion of its own
 // placement and ends when the popup hides. During an unlimited-heart period
 // a retry spends nothing and goes ahead even with no hearts held.
@@ -61,6 +63,10 @@ public:
     void Retry();
     void Home();
     Panel Shown() const;
+    // The failed panel has opened and paid: the level's outcome.
+    bool HasFailed() const { return panel_ == Panel::Failed; }
+    // The level was won: a revive offer still up closes, unpaid.
+    void WithdrawOffer();
 
 protected:
     void Awake() override;

@@ -201,6 +201,7 @@ void CustomerOrder::CompleteMeal(int id) {
     engine().Service<P::SoundManager>().PlaySfx(completeClip);
     StopAllRoutines();
     pendingStart_.Kill();
+    if (auto* notice = notiShipper.Get()) notice->SetActive(false);
     timedOut_ = false;
     engine().Service<P::TweenManager>().DelayedCall(1.0, [this, next] {
         mergeNumber = P::Random::Range(rangeMerge.first, rangeMerge.second + 1);

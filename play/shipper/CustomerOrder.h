@@ -24,6 +24,9 @@ namespace Emberlane {
 // its slot; with every shown slot ticked the order is served. At 0 the
 // lose popup offers the shipper revive.
 //
+// The arrival notice shows for the second before the countdown starts, or
+// until the order is served within that second.
+//
 // Once the level has ended or while the lose popup is up it takes no dish
 // and its countdown holds. An arrival that finds no kind on the open grills
 // is put off to the next dish. A slot counts as shown by its own flag, so a

@@ -65,6 +65,38 @@ function(expect_level_won level frames script goal needle)
   expect_json("${dump}" "ON" objects ${win} active)
 endfunction()
 
+# The progression events of analytics.jsonl in order, as "status level"
+# items ("Complete Level_1").
+function(progressions file out)
+  file(STRINGS "${file}" lines)
+  set(found "")
+  foreach(line IN LISTS lines)
+    string(JSON type ERROR_VARIABLE bad GET "${line}" type)
+    if(NOT bad AND type STREQUAL "progression")
+      string(JSON status GET "${line}" status)
+      string(JSON level GET "${line}" names 0)
+      list(APPEND found "${status} ${level}")
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# A saved whole number of the device file, 0 when it was never written.
+function(saved_value store key out)
+  string(JSON value ERROR_VARIABLE missing GET "${store}" values ${key} value)
+  if(missing)
+    set(value 0)
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+function(expect_saved store key expected)
+  saved_value("${store}" ${key} value)
+  if(NOT value EQUAL expected)
+    message(FATAL_ERROR "${key} saved as ${value}, expected ${expected}:\n${store}")
+  endif()
+endfunction()
+
 if(CASE STREQUAL "seeded_dump")
   # The same seed and pointer script twice, each on a fresh data folder: the same dump.
   foreach(run_name a b)
@@ -376,6 +408,38 @@ elseif(CASE STREQUAL "settings_music_off")
   if(NOT music EQUAL 0)
     message(FATAL_ERROR "Music stored as ${music}, expected 0:\n${prefs}")
   endif()
+elseif(CASE STREQUAL "one_outcome_per_level")
+  # The first level's last dish against its clock: one outcome either way.
+  # Released in time, the last piece lands after the clock has run out and
+  # wins: the win pays and no lose panel pays. Held past the clock and
+  # released under the revive offer, which is declined while it flies: the
+  # failed panel pays and the landing piece wins nothing.
+  set(orders "WinAsTheClockEnds|Start Level_1,Complete Level_1|2|1|50|200"
+             "FailedBeforeTheLastDishLands|Start Level_1,Fail Level_1|1|0|0|-")
+  foreach(order IN LISTS orders)
+    string(REPLACE "|" ";" fields "${order}")
+    list(GET fields 0 script)
+    list(GET fields 1 events)
+    string(REPLACE "," ";" events "${events}")
+    list(GET fields 2 star)
+    list(GET fields 3 level)
+    list(GET fields 4 brick)
+    list(GET fields 5 coin)
+    run(code text --frames 3900 --seed 3 --pointer-script "${SOURCE}/${script}.pointer"
+        --data-dir "${WORK}/${script}" --cloud-dir "${WORK}/${script}-cloud")
+    expect_code("${code}" 0 "${text}")
+    progressions("${WORK}/${script}/analytics.jsonl" seen)
+    if(NOT seen STREQUAL events)
+      message(FATAL_ERROR "${script}: progression events \"${seen}\", expected \"${events}\"")
+    endif()
+    file(READ "${WORK}/${script}/cloud-device.json" store)
+    expect_saved("${store}" Star ${star})
+    expect_saved("${store}" LevelGamePlay ${level})
+    expect_saved("${store}" Brick ${brick})
+    if(NOT coin STREQUAL "-")
+      expect_saved("${store}" Coin ${coin})
+    endif()
+  endforeach()
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

@@ -90,6 +90,57 @@ TEST_F(BoardTest, APlateOfThreeOfAKindFormsItsDish1_21SecondsAfterNextDish) {
     EXPECT_EQ(Piece(0, 0), nullptr);
 }
 
+// A dish check refused while a piece of the grill is on its way back is
+// made again when that piece arrives.
+TEST_F(BoardTest, APieceTappedAsItLandsFromAPlateFormsTheDishWhenItIsBack) {
+    OpenLevel(Level({Machine(GT::Match3, {{0, 0, 0}, {5, 5, 5}}), Machine(GT::Match3, {{1, 0, 0}})}));
+    Grill(0).NextDish();
+    StepSeconds(1.08);
+    MealController* tapped = Piece(0, 0);
+    ASSERT_NE(tapped, nullptr);
+    ASSERT_FALSE(tapped->IsMoving()) << "it has landed";
+    Pointer().Tap(SlotPixel(0, 0));
+    StepFrames(2);
+    ASSERT_TRUE(tapped->IsMoving()) << "the tap sends it back to its slot";
+    StepSeconds(0.11);
+    EXPECT_EQ(Orders().mealsComplete, 0) << "the plate's own check finds it moving";
+    StepSeconds(0.2);
+    EXPECT_EQ(Orders().mealsComplete, 3);
+    EXPECT_EQ(Piece(0, 0), nullptr);
+}
+
+// Grill 0 holds 3, 3 and a 3 with its last layer of ice; a dish on grill 1
+// thaws it while grill 0's first piece is on its way back to its slot.
+class ReturnThawTest : public BoardTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReturnThawTest, APieceGoingBackWhenTheThawMeltsItsGrillFormsTheDishOnArrival) {
+    const bool refusedDrop = GetParam();
+    OpenLevel(Level({Machine(GT::Match3, {{3, 3, 1003}}), Machine(GT::Match3, {{1, 1, 0}}), Machine(GT::Match3, {{1, 0, 0}})}));
+    Piece(0, 2)->SetBreakFreezeTimes(1);
+    MealController* returning = Piece(0, 0);
+    ASSERT_TRUE(Grill(1).SetMeal(*Piece(2, 0), 2));
+    if (refusedDrop) {
+        // Onto the occupied slot 1 of its own grill: refused, it goes back.
+        Pointer().Drag(SlotPixel(0, 0), SlotPixel(0, 1), 4);
+        while (!Pointer().Idle()) StepFrame();
+    } else {
+        StepFrames(6);
+        returning->transform().SetPosition(Grill(0).SlotTransform(1)->Position());
+        returning->GoBackSlot();
+    }
+    ASSERT_TRUE(returning->IsMoving());
+    StepSeconds(0.12);
+    ASSERT_EQ(Orders().mealsComplete, 3) << "the dish on grill 1";
+    EXPECT_EQ(Piece(0, 2)->BreakFreezeTimes(), 0) << "its thaw pass melted the last layer";
+    ASSERT_TRUE(returning->IsMoving()) << "while the piece is still on its way";
+    StepSeconds(0.2);
+    EXPECT_EQ(Orders().mealsComplete, 6) << "the three 3s, once the piece is back";
+    EXPECT_EQ(Piece(0, 0), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, ReturnThawTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "RefusedDrop" : "GoBackSlot"; });
+
 TEST_F(BoardTest, SevenEntriesWithANoneAtIndexFourLeaveTheMiddleOfRowOneEmpty) {
     const auto m = Machine(GT::Match3, {{1, 0, 0}});
     OpenLevel(Level({m, m, m, m, Machine(GT::None, {{0, 0, 0}}), m, m}));

@@ -6,6 +6,8 @@
 #include "economy/hearts/HeartCurrency.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "platform/object/GameObject.h"
+#include "play/board/GameMapUI.h"
+#include "play/dish/MenuOrderController.h"
 #include "play/input/InputController.h"
 #include "play/refill/RefillHeartPopup.h"
 #include "services/ads/AdsService.h"
@@ -37,6 +39,20 @@ protected:
     void Decline() { Click(Lose().btnClose.at(0).Get()); }
     // Steps until a scene load has been performed.
     void Settle() { StepFrames(4); }
+    InputController& Input() { return *ServiceLocator::Get<InputController>(); }
+    MenuOrderController& Orders() { return *ServiceLocator::Get<MenuOrderController>(); }
+    MealController* Piece(int grill, int slot) {
+        return ServiceLocator::Get<GameMapUI>()->ListMachine.at(grill)->Meals.at(slot).Get();
+    }
+    // The first level's two first moves, the second a dish; the burger on
+    // the left grill is left, its dish the last.
+    void ClearAllButTheLastDish() {
+        FirstDrag();
+        Pointer().Drag({93.36f, 500}, {500.4f, 500}, 6);
+        while (!Pointer().Idle()) StepFrame();
+        StepSeconds(0.5);
+        ASSERT_EQ(Orders().mealsComplete, 3);
+    }
 };
 
 TEST_F(OutcomeTest, WinPaysAdvancesAndLeadsOn) {
@@ -247,6 +263,61 @@ TEST_F(OutcomeTest, RetryFromTheFailedPanel) {
         EXPECT_EQ(Interstitials() - ads, c.interstitials);
         if (!c.reloads) EXPECT_TRUE(Lose().refillPopup.Get()->gameObject().ActiveSelf());
         if (c.unlimited) dynamic_cast<HeartCurrency&>(Currency("Heart")).GrantUnlimitedHeart(-3600);
+    }
+}
+
+TEST_F(OutcomeTest, TheReviveOfferWaitsForAMoveReleasedInTime) {
+    Start(0);
+    FirstDrag();
+    Info().Time = 2;
+    Ticks(1);
+    // Released a few frames before the clock's last tick, so it lands after it.
+    MealController* released = Piece(0, 1);
+    Pointer().Wait(44).Drag({93.36f, 500}, {500.4f, 500}, 6);
+    while (!Pointer().Idle()) StepFrame();
+    for (int f = 0; f < 30 && Info().Time > 0; ++f) StepFrame();
+    ASSERT_EQ(Info().Time, 0);
+    ASSERT_NE(released, nullptr);
+    ASSERT_TRUE(released->IsMoving()) << "the clock ran out while it flies";
+    EXPECT_EQ(Lose().Shown(), LosePopup::Panel::Hidden);
+    Pointer().Tap({39.6f, 500});
+    while (!Pointer().Idle()) StepFrame();
+    EXPECT_EQ(Input().currentSelectMeal.Get(), nullptr) << "no new move once the clock has run out";
+    StepSeconds(0.3);
+    EXPECT_EQ(Orders().mealsComplete, 3) << "its dish, not the last";
+    EXPECT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime) << "the offer, once the move has settled";
+}
+
+TEST_F(OutcomeTest, ALevelWonUnderAReviveOfferWithdrawsItUnpaid) {
+    struct Case {
+        const char* name;
+        bool byClock;  // else the shipper's countdown
+    };
+    for (const Case& c : {Case{"revive time: the last piece held past the clock", true}, Case{"revive shipper", false}}) {
+        SCOPED_TRACE(c.name);
+        if (SceneId() == 0) Start(0);
+        Data().SetCurrentLevelIndex(0);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        ClearAllButTheLastDish();
+        Pointer().Press({39.6f, 500}).MoveTo({150, 500}).MoveTo({270, 500});
+        while (!Pointer().Idle()) StepFrame();
+        if (c.byClock) RunOut();
+        else Lose().ShowReviveShipper();
+        ASSERT_NE(Lose().Shown(), LosePopup::Panel::Hidden);
+        const int coins = Data().GetCoin(), stars = Currency("Star").Value();
+        Pointer().Release({270, 500});
+        StepSeconds(0.3);
+        ASSERT_EQ(Orders().mealsComplete, 6);
+        EXPECT_TRUE(Input().IsEndGame) << "the win stands";
+        EXPECT_EQ(Lose().Shown(), LosePopup::Panel::Hidden) << "the offer is withdrawn";
+        Lose().ShowFailed();
+        Lose().ShowReviveTime();
+        EXPECT_EQ(Lose().Shown(), LosePopup::Panel::Hidden) << "a won level opens no panel";
+        StepSeconds(1.1);
+        EXPECT_TRUE(Win().gameObject().ActiveSelf());
+        EXPECT_EQ(Currency("Star").Value(), stars + Combo().Star) << "the win's stars alone";
+        EXPECT_EQ(Data().GetCoin(), coins) << "no consolation";
     }
 }
 

@@ -154,6 +154,32 @@ TEST_F(ShipperTest, AnOrderSlotShowsItsMealAtThePicturesNativeSize) {
     }
 }
 
+TEST_F(ShipperTest, TheArrivalNoticeHidesWhenItsSecondEndsOrTheOrderIsServed) {
+    struct Case {
+        const char* name;
+        double servedAfter;  // seconds after the arrival; < 0: not served
+    };
+    const Case cases[] = {{"not served: the second ends", -1}, {"served at once", 0}, {"served half a second later", 0.5}};
+    StartOn(Board());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reload();
+        for (int i = 0; i < 4; ++i) Order().CompleteMeal(9);
+        ASSERT_TRUE(NoticeShown());
+        const bool served = c.servedAfter >= 0;
+        if (served) {
+            StepSeconds(c.servedAfter);
+            EXPECT_TRUE(NoticeShown()) << "within its second";
+            Order().InitUI({2});
+            Order().CompleteMeal(2);
+            EXPECT_FALSE(NoticeShown()) << "the served order takes it down";
+        }
+        StepSeconds(1.05);
+        EXPECT_FALSE(NoticeShown());
+        EXPECT_EQ(PanelShown(), !served) << "a served order starts no countdown";
+    }
+}
+
 TEST_F(ShipperTest, ServedInOneOrInThreeDishes) {
     struct Case {
         std::vector<int> order;
