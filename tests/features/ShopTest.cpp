@@ -22,6 +22,10 @@
 #include "services/ads/AdsService.h"
 #include "services/notify/NotifyPopupTemplates.h"
 #include "services/notify/Toast.h"
+#include "features/FeaturesInstaller.h"
+#include "play/booster/BuyBoosterPopup.h"
+#include "play/player/BoosterType.h"
+#include "tests/support/BootedLevel.h"
 #include "tests/support/MetaWorld.h"
 
 namespace Emberlane {
@@ -270,6 +274,52 @@ TEST_F(ShopTest, GrantCountersAfterARestart) {
         EXPECT_EQ(again->RewardCount(), c.count);
         EXPECT_EQ(promo.ActiveSelf(), c.promoShown);
     }
+}
+
+// The shipped shop in the level, over the whole game.
+class ShopInLevelTest : public Testing::BootedLevel<Platform::Testing::EngineTest> {
+protected:
+    void InstallAbovePlay(Platform::Engine& e) override { FeaturesInstaller::Install(e); }
+    // Opens the level's shop, as the booster popup does when coins run short.
+    ShopItemPackUI* OpenShopAt(const std::string& entry) {
+        auto* shop = ServiceLocator::Get<BuyBoosterPopup>()->shopInGame.Get();
+        shop->SetActive(true);
+        StepFrames(3);
+        for (auto* e : shop->GetComponentsInChildren<ShopItemPackUI>(true))
+            if (e->gameObject().Name() == entry) return e;
+        return nullptr;
+    }
+    static bool RewardsShown() { return ShowRewardPopup::Instance()->gameObject().ActiveSelf(); }
+};
+
+// The starter bundle while one of its boosters is at the inventory's cap:
+// no coins are taken, no grant is counted and nothing is shown as granted.
+// With room again it sells.
+TEST_F(ShopInLevelTest, TheStarterBundleTakesNoCoinsWhileABoosterIsAtItsCap) {
+    Start(1, [this] { Data().AddBooster(BoosterType::Shuffle, 999, ""); });
+    SetAmount("Coin", 600);
+    auto* bundle = OpenShopAt("StarterBundle");
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_NE(bundle->Item(), nullptr);
+    ASSERT_TRUE(bundle->gameObject().ActiveSelf());
+    const std::string key = bundle->Item()->SaveKey();
+    const BoosterType all[] = {BoosterType::AutoPack, BoosterType::Shuffle, BoosterType::TimeFreeze,
+                               BoosterType::Defrost};
+
+    Click(bundle->purchaseButton.Get());
+    EXPECT_EQ(Currency("Coin").Value(), 600);
+    EXPECT_EQ(bundle->Item()->RewardCount(), 0);
+    EXPECT_EQ(ZKit::SaveLoad::Load(key, -1), -1);
+    EXPECT_FALSE(RewardsShown());
+    for (auto type : all) EXPECT_EQ(Data().GetBoostAmount(type), type == BoosterType::Shuffle ? 999 : 0);
+
+    ASSERT_TRUE(Data().UseBooster(BoosterType::Shuffle, 999, ""));
+    Click(bundle->purchaseButton.Get());
+    EXPECT_EQ(Currency("Coin").Value(), 100);
+    EXPECT_EQ(bundle->Item()->RewardCount(), 1);
+    EXPECT_EQ(ZKit::SaveLoad::Load(key, -1), 1);
+    EXPECT_TRUE(RewardsShown());
+    for (auto type : all) EXPECT_EQ(Data().GetBoostAmount(type), 2);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ void WatchAdsItemPackUI::Start() {
 
 void WatchAdsItemPackUI::Purchase() {
     if (!Item()) return;
-    if (!Item()->CanPurchase()) {
-        Item()->Purchase();  // tells the player why
+    if (!Item()->CanPurchase() || !Item()->CanReward()) {
+        Item()->Purchase();  // refuses, telling why
         return;
     }
     advertAsked_ = true;
