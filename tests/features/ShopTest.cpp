@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +227,60 @@ TEST_F(ShopTest, AnAdvertPackGrantsOnlyWhenItsOwnAdvertCompleted) {
     world.StepFrames(2);
     EXPECT_EQ(world.star->Value(), 5) << "a completion nobody here asked for";
     EXPECT_EQ(pack->RewardCount(), 1);
+}
+
+// Two entries on one placement, as the level's shop panel and the refill
+// popup's are: however the first one's advert ends without completing, a
+// full watch in the second grants once, there.
+TEST_F(ShopTest, OneAdvertGrantsOnlyTheEntryThatAskedForIt) {
+    auto setFill = [this](bool fill) {
+        auto script = ads->ScriptFor(kPlacement);
+        script.fill = fill;
+        ads->Script(kPlacement, script);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(WatchAdsItemPackUI&)> endFirst;
+    };
+    const std::vector<Case> cases = {
+        {"closed early", [this](WatchAdsItemPackUI& e) { WatchAdvert(e, Platform::AdShowResult::Skipped); }},
+        {"failed to show",
+         [this](WatchAdsItemPackUI& e) { WatchAdvert(e, Platform::AdShowResult::Completed, true); }},
+        {"not ready",
+         [&](WatchAdsItemPackUI& e) {
+             setFill(false);
+             world.Tap(e.purchaseButton.Get());
+             EXPECT_EQ(Toasts(), std::vector<std::string>{AdsService::kNetworkErrorToast});
+             setFill(true);
+             world.StepFrames(360);  // the failed load is retried
+         }},
+        {"its panel hid while it showed",
+         [this](WatchAdsItemPackUI& e) {
+             AdsService::CanShowAds(kPlacement);
+             world.StepFrames(40);
+             world.Tap(e.purchaseButton.Get());
+             world.StepFrames(2);
+             ASSERT_TRUE(ads->Showing());
+             e.gameObject().SetActive(false);
+             ads->FinishShowing(Platform::AdShowResult::Completed);
+             world.StepFrames(3);
+             e.gameObject().SetActive(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        auto pack = MakePack<FreeShopItemPack>(c.name);
+        auto& first = MakeEntry<WatchAdsItemPackUI>(pack);
+        auto& second = MakeEntry<WatchAdsItemPackUI>(pack);
+        const int stars = world.star->Value();
+        c.endFirst(first);
+        EXPECT_EQ(world.star->Value(), stars);
+        WatchAdvert(second, Platform::AdShowResult::Completed);
+        EXPECT_EQ(world.star->Value(), stars + 5);
+        EXPECT_EQ(pack->RewardCount(), 1);
+        EXPECT_EQ(Saved(c.name), 1);
+    }
 }
 
 // The advert entry checks the price before it asks for the advert.
