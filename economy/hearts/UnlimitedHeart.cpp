@@ -22,4 +22,6 @@ bool UnlimitedHeart::Reward(std::function<void(int)> onRewarded) {
     return true;
 }
 
+bool UnlimitedHeart::CanReward() const { return GameHelper::FindHeartCurrency() != nullptr; }
+
 }  // namespace Emberlane

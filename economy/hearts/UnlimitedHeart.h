@@ -23,6 +23,7 @@ public:
     // Grants the period to the "Heart" currency, then calls back with 1;
     // false, doing nothing, when that currency is missing or no heart currency.
     bool Reward(std::function<void(int)> onRewarded) override;
+    bool CanReward() const override;
 };
 
 }  // namespace Emberlane

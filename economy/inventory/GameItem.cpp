@@ -52,6 +52,11 @@ bool GameItem::AddItem(int amount, const std::string& reason) {
     return true;
 }
 
+bool GameItem::CanAdd(int amount) const {
+    if (amount <= 0) return false;
+    return isStackable ? Quantity() < maxStackSize : Quantity() <= 0;
+}
+
 bool GameItem::RemoveItem(int amount, const std::string& reason) {
     if (amount <= 0 || Quantity() < amount) return false;
     SetQuantity(Quantity() - amount);

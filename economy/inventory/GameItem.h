@@ -50,6 +50,8 @@ public:
     // The quantity becomes defaultAmount.
     virtual void Initialize();
     virtual bool AddItem(int amount, const std::string& reason);
+    // Whether AddItem(amount) would add anything now.
+    virtual bool CanAdd(int amount) const;
     virtual bool RemoveItem(int amount, const std::string& reason);
     // Removes, then applies; the inventory neither saves nor publishes.
     virtual bool UseItem(int amount, const std::string& reason);

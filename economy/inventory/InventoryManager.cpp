@@ -116,6 +116,17 @@ bool InventoryManager::AddItem(const GameItem& item, int quantity) {
     return inventory && inventory->AddItem(item.ItemId(), quantity);
 }
 
+bool InventoryManager::CanAddItem(std::string_view itemId, int quantity) const {
+    if (quantity <= 0 || (limitedCapacity && usedCapacity_ >= defaultCapacity)) return false;
+    auto item = GetItemDefinitionById(itemId);
+    return item && item->CanAdd(quantity);
+}
+
+bool InventoryManager::CanAddItem(const GameItem& item, int quantity) {
+    auto* inventory = Instance();
+    return inventory && inventory->CanAddItem(item.ItemId(), quantity);
+}
+
 bool InventoryManager::RemoveItem(const std::string& itemId, int quantity) {
     if (quantity <= 0) return false;
     Held* held = FindHeld(itemId);

@@ -45,6 +45,10 @@ public:
 
     bool AddItem(const std::string& itemId, int quantity);
     static bool AddItem(const GameItem& item, int quantity);
+    // Whether AddItem would take any of them now (a known id, room in the
+    // inventory and in the item), changing nothing.
+    bool CanAddItem(std::string_view itemId, int quantity) const;
+    static bool CanAddItem(const GameItem& item, int quantity);
     void TestAddItem(const GameItem& item, int quantity) { AddItem(item, quantity); }
     bool RemoveItem(const std::string& itemId, int quantity);
     bool UseItem(const std::string& itemId, int quantity);

@@ -28,6 +28,7 @@ public:
     // GainValue(amount, "Currency Reward") on the currency (capped by a
     // refillable one, with a warning), then the callback with the amount.
     bool Reward(std::function<void(int)> onRewarded) override;
+    bool CanReward() const override { return currency != nullptr; }
 
     std::string Serialize() const;
     // Finds the currency by display name in the registry; none, with an

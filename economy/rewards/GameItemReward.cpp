@@ -22,12 +22,16 @@ bool GameItemReward::Reward(std::function<void(int)> onRewarded) {
         Platform::Log::Warning("Item reward of " + std::to_string(amount) + " has no item; nothing granted");
         return false;
     }
-    if (!InventoryManager::AddItem(*gameItem, amount))
+    if (!InventoryManager::AddItem(*gameItem, amount)) {
         Platform::Log::Warning("Item reward of " + std::to_string(amount) + " " + gameItem->ItemId() +
-                               " was not taken by the inventory");
+                               " was not taken by the inventory; nothing granted");
+        return false;
+    }
     if (onRewarded) onRewarded(amount);
     return true;
 }
+
+bool GameItemReward::CanReward() const { return gameItem && InventoryManager::CanAddItem(*gameItem, amount); }
 
 std::string GameItemReward::Serialize() const {
     return GameItemRewardData{gameItem ? gameItem->ItemId() : std::string(), amount}.ToJson();

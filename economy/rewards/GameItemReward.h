@@ -24,8 +24,10 @@ public:
     // "<item id> x <amount>".
     std::string Description() const override;
     // Adds to the inventory (which saves), then the callback with the
-    // amount, also when the inventory refused them (with a warning).
+    // amount; false, with a warning and no callback, when the inventory
+    // takes none (an unknown id, no room, a full stack).
     bool Reward(std::function<void(int)> onRewarded) override;
+    bool CanReward() const override;
     const std::shared_ptr<Inventory::GameItem>& GetGameItem() const { return gameItem; }
 
     std::string Serialize() const;

@@ -23,8 +23,10 @@ public:
     virtual std::string Description() const = 0;
     // Grants at once, then calls `onRewarded` (when given) with the amount.
     // False, granting nothing and calling nothing, when the reward lacks what
-    // it grants.
+    // it grants or its receiver takes none of it.
     virtual bool Reward(std::function<void(int)> onRewarded) = 0;
+    // Whether Reward would grant now, changing nothing.
+    virtual bool CanReward() const { return true; }
 };
 
 }  // namespace Zorvik::Features::Rewards

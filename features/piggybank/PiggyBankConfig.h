@@ -13,7 +13,8 @@ namespace Zorvik::Features::PiggyBank {
 
 // The piggy bank's settings, loaded by the key "piggy_bank": the currency
 // it accumulates and pays out (by name), its milestones in ascending order
-// (the last one is the cap), the deposit rate and the withdraw options.
+// (the last one is the cap), the deposit rate and the withdraw options
+// (an option of multiplier 0 or less is refused when read, with a warning).
 class PiggyBankConfig final : public Platform::DataAsset {
 public:
     static constexpr const char* kKey = "piggy_bank";

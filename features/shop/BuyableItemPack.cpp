@@ -1,6 +1,7 @@
 #include "features/shop/BuyableItemPack.h"
 
 #include "economy/currency/GameCurrencyManager.h"
+#include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "services/notify/NotifyPopupManager.h"
 
@@ -35,6 +36,10 @@ bool BuyableItemPack::Purchase() {
     auto c = Currency();
     if (!c || c->Value() < cost) {
         Utilities::NotifyPopup::NotifyPopupManager::ShowToast("Not enough " + (c ? c->CurrencyName() : usedCurrency));
+        return false;
+    }
+    if (!CanReward()) {
+        Platform::Log::Warning("Shop pack \"" + itemName + "\": a reward cannot be granted now; nothing paid");
         return false;
     }
     if (cost > 0 && !c->PayValue(cost, kPayReason)) return false;

@@ -19,7 +19,8 @@ public:
     std::shared_ptr<GameCurrency> Currency() const;
     std::string GetPricing() const override;
     bool CanPurchase() const override;
-    // Pays and grants; without the balance, the toast "Not enough " + the currency's name.
+    // Pays and grants; without the balance, the toast "Not enough " + the
+    // currency's name. Nothing is paid when a reward cannot be granted now.
     bool Purchase() override;
 
 protected:

@@ -1,5 +1,7 @@
 #include "features/shop/ShopItemPack.h"
 
+#include <algorithm>
+
 #include "core/sdk/ZKit.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "platform/base/Log.h"
@@ -43,7 +45,16 @@ void ShopItemPack::SetRewardItem(std::vector<std::shared_ptr<Rewards::IRewardabl
     rewards_ = std::move(rewards);
 }
 
+bool ShopItemPack::CanReward() {
+    const auto& rewards = GetRewardItem();
+    return std::all_of(rewards.begin(), rewards.end(), [](const auto& r) { return r && r->CanReward(); });
+}
+
 bool ShopItemPack::Reward() {
+    if (!CanReward()) {
+        Platform::Log::Warning("Shop pack \"" + itemName + "\": a reward cannot be granted now; nothing granted");
+        return false;
+    }
     const auto& rewards = GetRewardItem();
     for (const auto& reward : rewards)
         if (!reward || !reward->Reward({})) {

@@ -33,8 +33,11 @@ public:
     virtual std::shared_ptr<Platform::Sprite> ItemImage() const { return itemImage.Shared(); }
     virtual std::string GetPricing() const { return {}; }
     // Grants every reward in order, counts and saves the grant, shows the
-    // rewards popup; false when a grant failed (nothing counted then).
+    // rewards popup; false, granting nothing, when a reward cannot be
+    // granted now (nothing counted or shown then).
     virtual bool Reward();
+    // Whether every reward can be granted now.
+    bool CanReward();
     virtual std::string GetValue() const { return description; }
     virtual bool Purchase() = 0;
     virtual bool CanPurchase() const = 0;

@@ -35,6 +35,7 @@
 #include "play/hud/LevelInfoUI.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/SceneManager.h"
+#include "services/notify/NotifyPopupTemplates.h"
 
 namespace Emberlane {
 
@@ -59,6 +60,7 @@ void BuildBackdrop(P::Engine& e, const LevelLook& look) {
 
 // The outcome popups, the refill-heart and settings popups and the rewards
 // popup, all hidden until opened; the HUD's settings button opens settings.
+// The notices (advert and shop toasts) go over all of them.
 void BuildPopups(P::Engine& e, const P::Handle<P::GameObject>& hud) {
     auto& manager = e.CreateObject("PopupManager").AddComponent<PopupManager>();
     P::Handle<P::GameObject> win = e.Instantiate(OutcomeTemplates::kWinPopup);
@@ -82,6 +84,8 @@ void BuildPopups(P::Engine& e, const P::Handle<P::GameObject>& hud) {
         if (auto* popup = settings->GetComponent<SettingsPopup>()) popup->refillPopup = refillPopup;
     if (hud)
         if (auto* open = hud->GetComponentInChildren<OpenPanelButton>(true)) open->panel = settings;
+    if (e.Templates().Has(Zorvik::Utilities::NotifyPopup::NotifyPopupTemplates::kManager))
+        e.Instantiate(Zorvik::Utilities::NotifyPopup::NotifyPopupTemplates::kManager);
 }
 
 void BuildScene(P::Engine& e) {

@@ -34,6 +34,7 @@ public:
     std::set<std::string> activeBannerPlacements;
     int numOfInterstitialAdsShown = 0;
     Platform::Subject<std::string> onAdsComplete;
+    Platform::Subject<std::string> onAdsNotCompleted;  // closed early or failed to show
     // At most one running chain of each kind per placement.
     std::map<std::string, Platform::RoutineHandle> bannerRetries;
     std::map<std::string, Platform::RoutineHandle> loadRetries;

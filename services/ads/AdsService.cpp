@@ -59,6 +59,8 @@ void AdsService::Cleanup() {
 
 Observable<std::string> AdsService::OnAdsComplete() { return Runtime().onAdsComplete.AsObservable(); }
 
+Observable<std::string> AdsService::OnAdsNotCompleted() { return Runtime().onAdsNotCompleted.AsObservable(); }
+
 bool AdsService::TryShowBanner(const std::string& placement) {
     auto content = Client().Show(placement);
     if (!content || !content->IsShowingOrWillShow()) return false;
@@ -123,21 +125,20 @@ void AdsService::ShowInterstitialAds(const std::string& placement) {
     Client().Show(placement);
 }
 
-void AdsService::ShowAds(const std::string& placement, bool needConfirm, std::function<void()> cancelMethod) {
-    if (!needConfirm) {
-        ShowRewardAds(placement);
-        return;
-    }
+bool AdsService::ShowAds(const std::string& placement, bool needConfirm, std::function<void()> cancelMethod) {
+    if (!needConfirm) return ShowRewardAds(placement);
     NotifyPopup::NotifyPopupManager::ShowAdsConfirmPopup(
         placement, [placement] { ShowRewardAds(placement); }, std::move(cancelMethod));
+    return true;
 }
 
-void AdsService::ShowRewardAds(const std::string& placement) {
+bool AdsService::ShowRewardAds(const std::string& placement) {
     if (Runtime().canServeAds && Client().PlacementState(placement) == AdPlacementState::Ready) {
         Client().Show(placement);
-        return;
+        return true;
     }
     NotifyPopup::NotifyPopupManager::ShowToast(kNetworkErrorToast);
+    return false;
 }
 
 void AdsService::ForceComplete(const std::string& placement) { Runtime().onAdsComplete.OnNext(placement); }
@@ -179,12 +180,16 @@ Routine AdsService::LoadRetry(std::string placement) {
 }
 
 void AdsService::OnShowAdComplete(const std::string& placement, AdShowResult result) {
-    if (result == AdShowResult::Completed) Runtime().onAdsComplete.OnNext(placement);
+    if (result == AdShowResult::Completed)
+        Runtime().onAdsComplete.OnNext(placement);
+    else
+        Runtime().onAdsNotCompleted.OnNext(placement);
     Client().Load(placement);
 }
 
 void AdsService::OnShowAdFail(const std::string& placement, const AdError& error) {
     Log::Warning("Ad failed: " + placement + " : " + error.description);
+    Runtime().onAdsNotCompleted.OnNext(placement);
     Client().Load(placement);
 }
 

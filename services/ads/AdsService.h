@@ -16,14 +16,16 @@ class IAdsMediationClient;
 namespace Zorvik::Utilities::Ads {
 
 // The game's only door to the advert mediation client (AdsMediation): banners,
-// interstitials and rewarded adverts by placement name, and OnAdsComplete,
-// the stream of the placements whose advert was watched to its end.
+// interstitials and rewarded adverts by placement name, OnAdsComplete, the
+// stream of the placements whose advert was watched to its end, and
+// OnAdsNotCompleted, those whose showing ended otherwise (closed early or
+// failed to show).
 //
 // A rewarded flow subscribes to OnAdsComplete filtered on its own placement
 // (bound to its lifetime), calls ShowAds(placement) and grants when its
-// placement arrives. A skipped advert publishes nothing; every show that
-// ends, completed, skipped or failed, asks the client to load the placement
-// again.
+// placement arrives (RewardedAdRequest also ends the wait of one that asked
+// when its showing does not complete). Every show that ends, completed,
+// skipped or failed, asks the client to load the placement again.
 //
 // Static operations act on the current engine's AdsRuntime; everything runs
 // on the main thread.
@@ -40,6 +42,7 @@ public:
     static void Cleanup();
 
     static Platform::Observable<std::string> OnAdsComplete();
+    static Platform::Observable<std::string> OnAdsNotCompleted();
 
     // An empty placement does nothing at all. Blocked banners are dropped;
     // a banner the client refuses is retried every 5 s (7 tries) with
@@ -50,12 +53,13 @@ public:
     static void HideAllActiveBanners(bool destroy);
     // Only once the client has initialised and when the blocker allows.
     static void ShowInterstitialAds(const std::string& placement);
-    // A rewarded advert; with `needConfirm` the watch-advert popup asks first.
-    static void ShowAds(const std::string& placement, bool needConfirm = false,
+    // A rewarded advert; with `needConfirm` the watch-advert popup asks first
+    // (true then). False when it could not be asked for (ShowRewardAds).
+    static bool ShowAds(const std::string& placement, bool needConfirm = false,
                         std::function<void()> cancelMethod = {});
-    // Shows the rewarded advert when it can be served and is ready;
-    // otherwise the toast kNetworkErrorToast.
-    static void ShowRewardAds(const std::string& placement);
+    // Asks the client to show the rewarded advert when it can be served and
+    // is ready; otherwise the toast kNetworkErrorToast, and false.
+    static bool ShowRewardAds(const std::string& placement);
     // Publishes `placement` on OnAdsComplete without showing anything.
     static void ForceComplete(const std::string& placement);
     static bool CanShowAds(const std::string& placement);

@@ -392,6 +392,24 @@ elseif(CASE STREQUAL "lobby_piggy_bank")
   file(READ "${WORK}/data/cloud-device.json" store)
   expect_json("${store}" 25 values PIGGY_BANK_ACCUMULATED value)
   expect_json("${store}" 30 values Star value)
+elseif(CASE STREQUAL "level_advert_nofill")
+  # With no advert to serve, the booster popup's advert button says so in the
+  # level with the network-error toast; the popup stays open, nothing granted.
+  run(code text --frames 330 --seed 1 --ads nofill --pointer-script "${SOURCE}/LevelAdvertNoFill.pointer"
+      --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud" --dump-scene "${WORK}/nofill.json")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/nofill.json" dump)
+  expect_json("${dump}" "GamePlayScene" scene)
+  find_object("${dump}" "NotifyPopupManager(Clone)/Toast(Clone)/Message" toast)
+  if(toast EQUAL -1)
+    message(FATAL_ERROR "no toast in the level:\n${dump}")
+  endif()
+  expect_json("${dump}" "Network error! Please try again later" objects ${toast} text)
+  expect_json("${dump}" "ON" objects ${toast} active)
+  find_object("${dump}" "BuyBoosterPopup(Clone)/Content" popup)
+  expect_json("${dump}" "ON" objects ${popup} active)
+  find_object("${dump}" "BoosterBar(Clone)/Bar/ShuffleBooster/Amount/Text" held)
+  expect_json("${dump}" "0" objects ${held} text)
 elseif(CASE STREQUAL "settings_music_off")
   # The settings popup, reached from the level's top bar, stores its music
   # switch and closes; the level goes on under it.

@@ -206,14 +206,40 @@ TEST(GameItemRewardTest, AddsToTheInventoryAndSaves) {
     ASSERT_FALSE(runs.journal.empty());
     EXPECT_EQ(runs.journal.back().rfind("save inventory_items=", 0), 0u) << runs.journal.back();
 
-    // Refused (a negative amount) still calls back, with a warning.
+    // What the inventory takes none of is not granted: false, no callback,
+    // a warning, and CanReward says so beforehand.
     LogCapture log;
-    GameItemReward refused(reward.GetGameItem(), -1);
-    called = 0;
-    EXPECT_TRUE(refused.Reward([&](int amount) { called = amount; }));
-    EXPECT_EQ(called, -1);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "was not taken by the inventory"));
-    EXPECT_EQ(inventory.GetItemById("Shuffle")->Quantity(), 2);
+    auto stranger = std::make_shared<Inventory::GameItem>();
+    stranger->itemName = "Stranger";
+    struct Case {
+        const char* name;
+        std::shared_ptr<Inventory::GameItem> item;
+        int amount;
+        int held;  // Shuffle held before
+    };
+    const std::vector<Case> refusals = {
+        {"a negative amount", reward.GetGameItem(), -1, 2},
+        {"an item the inventory does not know", stranger, 1, 2},
+        {"a full stack", reward.GetGameItem(), 1, 999},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        const int have = inventory.GetItemById("Shuffle")->Quantity();
+        if (have < c.held) ASSERT_TRUE(inventory.AddItem("Shuffle", c.held - have));
+        GameItemReward refused(c.item, c.amount);
+        EXPECT_FALSE(refused.CanReward());
+        called = 0;
+        EXPECT_FALSE(refused.Reward([&](int amount) { called = amount; }));
+        EXPECT_EQ(called, 0);
+        EXPECT_EQ(inventory.GetItemById("Shuffle")->Quantity(), c.held);
+        EXPECT_GE(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 1);
+    }
+    GameItemReward one(reward.GetGameItem(), 1);
+    ASSERT_TRUE(inventory.RemoveItem("Shuffle", 1));
+    EXPECT_TRUE(one.CanReward()) << "room for one";
+    EXPECT_TRUE(one.Reward({}));
+    EXPECT_EQ(inventory.GetItemById("Shuffle")->Quantity(), 999);
 
     log.Clear();
     GameItemReward missing;

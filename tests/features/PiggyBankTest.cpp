@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/sdk/ZKit.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/TempContentFolder.h"
 
 namespace Emberlane {
 namespace {
@@ -199,6 +201,33 @@ TEST_F(PiggyBankTest, TheContentConfigurationLoads) {
     EXPECT_EQ(bank->DepositCurrency(), world.star);
     EXPECT_GT(bank->MaxPossibleAccumulation(), 0);
     EXPECT_FALSE(bank->Config()->WithdrawOptions().empty());
+}
+
+// A withdraw option that would pay nothing (or take coins) is refused when
+// the configuration is read; the others keep their order.
+TEST_F(PiggyBankTest, AWithdrawOptionOfNoMultiplierIsRefusedWhenRead) {
+    Platform::Testing::TempContentFolder content;
+    auto option = [](int multiplier) {
+        return Platform::Testing::TempContentFolder::Json{{"purchaseType", 2}, {"multiplier", multiplier}};
+    };
+    content.WriteJson("piggy.json", {{"$type", "PiggyBankConfig"},
+                                     {"accumulatedGameCurrency", "Coin"},
+                                     {"Milestones", {100, 250, 500}},
+                                     {"depositOption", {{"currency", "Star"}}},
+                                     {"withdrawOptions", {option(1), option(0), option(3), option(-2)}}});
+    content.WriteCatalog({{Features::PiggyBank::PiggyBankConfig::kKey, {{"kind", "data"}, {"file", "piggy.json"}}}});
+    ASSERT_TRUE(world.engine().Service<Platform::AssetLoader>().SetContentDirectory(content.Path()));
+    world.engine().Instantiate("PiggyBankManager")->GetComponent<PiggyBankManager>()->Setup();
+    world.StepFrames(5);
+    auto* bank = PiggyBankManager::Instance();
+    ASSERT_NE(bank, nullptr);
+    ASSERT_NE(bank->Config(), nullptr);
+    std::vector<int> multipliers;
+    for (const auto& o : bank->Config()->WithdrawOptions()) multipliers.push_back(o.multiplier);
+    EXPECT_EQ(multipliers, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "withdrawOptions[1] has the multiplier 0; the option is refused"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "withdrawOptions[3] has the multiplier -2; the option is refused"));
+    EXPECT_EQ(log.Count(Platform::LogLevel::Warning), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,47 @@ TEST_F(PiggyBankWidgetsTest, OnlyTheEntryThatAskedForTheAdvertWithdraws) {
     world.StepFrames(2);
     EXPECT_EQ(bank.CurrentAmount().Value(), 260) << "nobody asked";
     EXPECT_EQ(world.coin->Value(), 750);
+}
+
+// Two advert options on one placement: however the x2 option's advert ends
+// without completing, a full watch for the x3 option pays x3, once.
+TEST_F(PiggyBankWidgetsTest, AnAdvertThatDidNotCompleteLeavesNoWaitBehind) {
+    auto& bank = MakeBank({Option(PurchaseType::WatchAds, 2, nullptr), Option(PurchaseType::WatchAds, 3, nullptr)});
+    auto& panel = Open();
+    auto items = Items(panel);
+    struct Case {
+        const char* name;
+        std::function<void()> endFirst;
+    };
+    const std::vector<Case> cases = {
+        {"closed early", [&] { WatchAdvert(items[0], Platform::AdShowResult::Skipped); }},
+        {"failed to show", [&] { WatchAdvert(items[0], Platform::AdShowResult::Completed, true); }},
+        {"its panel hid while it showed",
+         [&] {
+             AdsService::CanShowAds("withdraw");
+             world.StepFrames(40);
+             world.Tap(items[0]->watchAdsBtn.Get());
+             world.StepFrames(2);
+             ASSERT_TRUE(ads->Showing());
+             panel.SetActive(false);
+             ads->FinishShowing(Platform::AdShowResult::Completed);
+             world.StepFrames(3);
+             panel.SetActive(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bank.ResetPiggyBank();
+        bank.Accumulate(260);
+        const int coins = world.coin->Value();
+        c.endFirst();
+        EXPECT_EQ(bank.CurrentAmount().Value(), 260);
+        WatchAdvert(items[1], Platform::AdShowResult::Completed);
+        EXPECT_EQ(world.coin->Value(), coins + 750);
+        EXPECT_EQ(bank.CurrentAmount().Value(), 0);
+        ShowRewardPopup::Instance()->Hide();
+        world.StepFrames(1);
+    }
 }
 
 TEST_F(PiggyBankWidgetsTest, ABlankPlacementIsLoggedAndNeverWithdraws) {

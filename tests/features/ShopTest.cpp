@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@
 #include "services/ads/AdsService.h"
 #include "services/notify/NotifyPopupTemplates.h"
 #include "services/notify/Toast.h"
+#include "features/FeaturesInstaller.h"
+#include "play/booster/BuyBoosterPopup.h"
+#include "play/player/BoosterType.h"
+#include "tests/support/BootedLevel.h"
 #include "tests/support/MetaWorld.h"
 
 namespace Emberlane {
@@ -224,6 +229,60 @@ TEST_F(ShopTest, AnAdvertPackGrantsOnlyWhenItsOwnAdvertCompleted) {
     EXPECT_EQ(pack->RewardCount(), 1);
 }
 
+// Two entries on one placement, as the level's shop panel and the refill
+// popup's are: however the first one's advert ends without completing, a
+// full watch in the second grants once, there.
+TEST_F(ShopTest, OneAdvertGrantsOnlyTheEntryThatAskedForIt) {
+    auto setFill = [this](bool fill) {
+        auto script = ads->ScriptFor(kPlacement);
+        script.fill = fill;
+        ads->Script(kPlacement, script);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(WatchAdsItemPackUI&)> endFirst;
+    };
+    const std::vector<Case> cases = {
+        {"closed early", [this](WatchAdsItemPackUI& e) { WatchAdvert(e, Platform::AdShowResult::Skipped); }},
+        {"failed to show",
+         [this](WatchAdsItemPackUI& e) { WatchAdvert(e, Platform::AdShowResult::Completed, true); }},
+        {"not ready",
+         [&](WatchAdsItemPackUI& e) {
+             setFill(false);
+             world.Tap(e.purchaseButton.Get());
+             EXPECT_EQ(Toasts(), std::vector<std::string>{AdsService::kNetworkErrorToast});
+             setFill(true);
+             world.StepFrames(360);  // the failed load is retried
+         }},
+        {"its panel hid while it showed",
+         [this](WatchAdsItemPackUI& e) {
+             AdsService::CanShowAds(kPlacement);
+             world.StepFrames(40);
+             world.Tap(e.purchaseButton.Get());
+             world.StepFrames(2);
+             ASSERT_TRUE(ads->Showing());
+             e.gameObject().SetActive(false);
+             ads->FinishShowing(Platform::AdShowResult::Completed);
+             world.StepFrames(3);
+             e.gameObject().SetActive(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        auto pack = MakePack<FreeShopItemPack>(c.name);
+        auto& first = MakeEntry<WatchAdsItemPackUI>(pack);
+        auto& second = MakeEntry<WatchAdsItemPackUI>(pack);
+        const int stars = world.star->Value();
+        c.endFirst(first);
+        EXPECT_EQ(world.star->Value(), stars);
+        WatchAdvert(second, Platform::AdShowResult::Completed);
+        EXPECT_EQ(world.star->Value(), stars + 5);
+        EXPECT_EQ(pack->RewardCount(), 1);
+        EXPECT_EQ(Saved(c.name), 1);
+    }
+}
+
 // The advert entry checks the price before it asks for the advert.
 TEST_F(ShopTest, AnAdvertEntryThatCannotPayAsksForNoAdvert) {
     SetCoins(100);
@@ -270,6 +329,52 @@ TEST_F(ShopTest, GrantCountersAfterARestart) {
         EXPECT_EQ(again->RewardCount(), c.count);
         EXPECT_EQ(promo.ActiveSelf(), c.promoShown);
     }
+}
+
+// The shipped shop in the level, over the whole game.
+class ShopInLevelTest : public Testing::BootedLevel<Platform::Testing::EngineTest> {
+protected:
+    void InstallAbovePlay(Platform::Engine& e) override { FeaturesInstaller::Install(e); }
+    // Opens the level's shop, as the booster popup does when coins run short.
+    ShopItemPackUI* OpenShopAt(const std::string& entry) {
+        auto* shop = ServiceLocator::Get<BuyBoosterPopup>()->shopInGame.Get();
+        shop->SetActive(true);
+        StepFrames(3);
+        for (auto* e : shop->GetComponentsInChildren<ShopItemPackUI>(true))
+            if (e->gameObject().Name() == entry) return e;
+        return nullptr;
+    }
+    static bool RewardsShown() { return ShowRewardPopup::Instance()->gameObject().ActiveSelf(); }
+};
+
+// The starter bundle while one of its boosters is at the inventory's cap:
+// no coins are taken, no grant is counted and nothing is shown as granted.
+// With room again it sells.
+TEST_F(ShopInLevelTest, TheStarterBundleTakesNoCoinsWhileABoosterIsAtItsCap) {
+    Start(1, [this] { Data().AddBooster(BoosterType::Shuffle, 999, ""); });
+    SetAmount("Coin", 600);
+    auto* bundle = OpenShopAt("StarterBundle");
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_NE(bundle->Item(), nullptr);
+    ASSERT_TRUE(bundle->gameObject().ActiveSelf());
+    const std::string key = bundle->Item()->SaveKey();
+    const BoosterType all[] = {BoosterType::AutoPack, BoosterType::Shuffle, BoosterType::TimeFreeze,
+                               BoosterType::Defrost};
+
+    Click(bundle->purchaseButton.Get());
+    EXPECT_EQ(Currency("Coin").Value(), 600);
+    EXPECT_EQ(bundle->Item()->RewardCount(), 0);
+    EXPECT_EQ(ZKit::SaveLoad::Load(key, -1), -1);
+    EXPECT_FALSE(RewardsShown());
+    for (auto type : all) EXPECT_EQ(Data().GetBoostAmount(type), type == BoosterType::Shuffle ? 999 : 0);
+
+    ASSERT_TRUE(Data().UseBooster(BoosterType::Shuffle, 999, ""));
+    Click(bundle->purchaseButton.Get());
+    EXPECT_EQ(Currency("Coin").Value(), 100);
+    EXPECT_EQ(bundle->Item()->RewardCount(), 1);
+    EXPECT_EQ(ZKit::SaveLoad::Load(key, -1), 1);
+    EXPECT_TRUE(RewardsShown());
+    for (auto type : all) EXPECT_EQ(Data().GetBoostAmount(type), 2);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include "platform/object/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 #include "play/booster/BuyBoosterPopup.h"
+#include "play/level/PreloadManager.h"
 #include "play/booster/ShuffleBooster.h"
 #include "play/booster/TimeFreezeBooster.h"
 #include "play/shipper/CustomerOrder.h"
 #include "play/tutorial/TutorialBooster.h"
 #include "play/tutorial/TutorialDragHand.h"
+#include "services/notify/Toast.h"
 #include "tests/screens/ScreenTest.h"
 #include "tests/support/BootedLevel.h"
 
@@ -82,6 +85,28 @@ TEST_F(BoosterScreensTest, PurchasePopup) {
     EXPECT_NEAR(icon.GetRectTransform()->ScreenRect().width, 110, 0.5) << "drawn 220 canvas units across";
     const Color c = image.ColorAt(20, 700);
     EXPECT_TRUE(c.r < 0.3f && c.g < 0.2f) << "dimmed";
+}
+
+// An advert that cannot be served says so over the level.
+TEST_F(BoosterScreensTest, AdvertWithoutFillToldInTheLevel) {
+    StartWithBoosters();
+    AdPlacementScript none;
+    none.fill = false;
+    Ads().Script(PreloadManager::Find()->RewardAdsBuyBooster, none);
+    Click(One<ShuffleBooster>().btnClick.Get());
+    StepSeconds(0.3);
+    auto* popup = ServiceLocator::Get<BuyBoosterPopup>();
+    ASSERT_TRUE(popup->IsShown());
+    Click(popup->btnWatchAds.Get());
+    StepSeconds(0.6);
+    auto toasts = world().FindAllActive<Zorvik::Utilities::NotifyPopup::Toast>();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0]->messageText.Get()->Text(), "Network error! Please try again later");
+    auto image = Shot("level-advert-network-error");
+    const UiRect toast = toasts[0]->GetComponent<RectTransform>()->ScreenRect();
+    const Color c = image.ColorAt(static_cast<int>(toast.x + 40), static_cast<int>(toast.Center().y));
+    EXPECT_TRUE(c.r < 0.25f && c.b < 0.3f) << "the dark toast over the popup";
+    EXPECT_TRUE(popup->IsShown());
 }
 
 TEST_F(BoosterScreensTest, BoardInTimeFreeze) {

@@ -159,7 +159,7 @@ TEST_P(AdsGateTest, RequestPassesTheGatesOfItsKind) {
     int completions = 0;
     auto sub = AdsService::OnAdsComplete().Subscribe([&](const std::string&) { ++completions; });
     switch (c.kind) {
-        case Rewarded: AdsService::ShowAds(placement, false, nullptr); break;
+        case Rewarded: EXPECT_EQ(AdsService::ShowAds(placement, false, nullptr), c.clientShows); break;
         case Interstitial: AdsService::ShowInterstitialAds(placement); break;
         case Banner: AdsService::ShowBanner(placement, false); break;
     }

@@ -198,8 +198,9 @@ TEST_F(AdsServiceTest, TheBlockerIsAskedOnEveryBannerAndInterstitialRequestButNo
     EXPECT_EQ(ads.CountOf(std::string("Show ") + kBanner), bannerShows);  // no retry for a blocked banner
 }
 
-// How a shown rewarded advert ends, and what the completion stream and the
-// client then see. Two flows wait on the advert's placement, one on another.
+// How a shown rewarded advert ends, and what the completion streams and the
+// client then see. Two flows wait on the advert's placement, one on another;
+// an advert that does not complete is told on the other stream.
 TEST_F(AdsServiceTest, CompletionStreamReachesEachSubscriberOfItsPlacementOnceAndReloadsAfterTheHandlers) {
     struct Case {
         const char* name;
@@ -252,12 +253,16 @@ TEST_F(AdsServiceTest, CompletionStreamReachesEachSubscriberOfItsPlacementOnceAn
             .Where([](const std::string& p) { return p == kRewardB; })
             .Subscribe([&](const std::string&) { heard.push_back("other placement"); })
             .AddTo(subs);
+        AdsService::OnAdsNotCompleted()
+            .Subscribe([&](const std::string& p) { heard.push_back("not completed " + p); })
+            .AddTo(subs);
 
-        AdsService::ShowAds(kRewardA);
+        EXPECT_TRUE(AdsService::ShowAds(kRewardA));
         c.end(ads);
         StepFrames(2);
 
-        EXPECT_EQ(heard, (c.published ? std::vector<std::string>{"first", "second"} : std::vector<std::string>{}));
+        EXPECT_EQ(heard, (c.published ? std::vector<std::string>{"first", "second"}
+                                      : std::vector<std::string>{std::string("not completed ") + kRewardA}));
         if (c.published) EXPECT_EQ(loadsWhenHeard, (std::vector<int>{0, 0}));
         EXPECT_EQ(ads.CountOf(std::string("Load ") + kRewardA) - loadsBefore, 1);
         EXPECT_FALSE(ads.Showing().has_value());

@@ -12,11 +12,8 @@
 #include "platform/base/TextFormat.h"
 #include "platform/object/GameObject.h"
 #include "play/look/BindClick.h"
-#include "services/ads/AdsService.h"
 
 namespace Zorvik::Features::PiggyBank::UI {
-
-using Utilities::Ads::AdsService;
 
 void PiggyBankWithdrawItemUI::Awake() {
     Emberlane::BindClick(*this, freeBtn.Get(), [this] { OnFreeBtnClick(); });
@@ -30,15 +27,9 @@ void PiggyBankWithdrawItemUI::Setup(const WithdrawOption& option) {
         const auto& p = option.AdPlacement();
         if (std::all_of(p.begin(), p.end(), [](unsigned char ch) { return std::isspace(ch) != 0; })) {
             Platform::Log::Error(kBlankPlacement);
-        } else {
-            AdsService::OnAdsComplete()
-                .Where([this](const std::string& done) { return done == currentOption_.AdPlacement(); })
-                .Subscribe([this] {
-                    if (!advertAsked_) return;
-                    advertAsked_ = false;
-                    Withdraw();
-                })
-                .AddTo(*this);
+        } else if (!advertBound_) {
+            advertBound_ = true;
+            advert_.Bind(*this, [this] { Withdraw(); });
         }
     }
     if (auto* b = watchAdsBtn.Get()) b->gameObject().SetActive(ads);
@@ -68,10 +59,7 @@ void PiggyBankWithdrawItemUI::CheckMilestone() {
     ShowAmount();
 }
 
-void PiggyBankWithdrawItemUI::OnWatchAdsBtnClick() {
-    advertAsked_ = true;
-    AdsService::ShowAds(currentOption_.AdPlacement(), false, {});
-}
+void PiggyBankWithdrawItemUI::OnWatchAdsBtnClick() { advert_.Ask(currentOption_.AdPlacement()); }
 
 void PiggyBankWithdrawItemUI::Withdraw() {
     auto* bank = PiggyBankManager::Instance();

@@ -5,6 +5,7 @@
 #include "platform/object/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "services/ads/RewardedAdRequest.h"
 
 namespace Zorvik::Features::PiggyBank::UI {
 
@@ -12,8 +13,9 @@ namespace Zorvik::Features::PiggyBank::UI {
 // reached (refreshed with the bank) and a free or a watch-advert button,
 // usable while a milestone is reached.
 //
-// An advert entry withdraws on its placement's completion only after it
-// asked for that advert itself.
+// An advert entry withdraws on the completion of the advert it asked for
+// only, once; the wait ends when that advert is closed early or fails, or
+// when the entry hides.
 class PiggyBankWithdrawItemUI final : public Platform::Component {
 public:
     static constexpr const char* kBlankPlacement = "Ad placement is null or whitespace";
@@ -31,12 +33,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override { advert_.Cancel(); }
 
 private:
     void ShowAmount();
 
     WithdrawOption currentOption_;
-    bool advertAsked_ = false;
+    Utilities::Ads::RewardedAdRequest advert_;
+    bool advertBound_ = false;
 };
 
 }  // namespace Zorvik::Features::PiggyBank::UI
