@@ -167,11 +167,19 @@ bool DailyRewardManager::WatchAdForReward() {
     if (status_->CurrentWatchedAdsCount() >= item->RequiredAdsCount()) return false;
     const int i = status_->GetNextAvailableAdRewardIndex();
     status_->IncrementWatchedAds();
-    Save();
     const int watched = status_->CurrentWatchedAdsCount();
-    onAdsProgress_.OnNext({i, watched, item->RequiredAdsCount(), item->CanClaim(watched)});
-    if (item->CanClaim(watched)) ClaimAdReward(item, i);
-    return true;
+    if (!item->CanClaim(watched)) {
+        Save();
+        onAdsProgress_.OnNext({i, watched, item->RequiredAdsCount(), false});
+        return true;
+    }
+    // The advert that completes the item counts only together with its
+    // grant, which saves both.
+    onAdsProgress_.OnNext({i, watched, item->RequiredAdsCount(), true});
+    if (ClaimAdReward(item, i)) return true;
+    status_->SetCurrentWatchedAdsCount(watched - 1);
+    onAdsProgress_.OnNext({i, watched - 1, item->RequiredAdsCount(), false});
+    return false;
 }
 
 bool DailyRewardManager::ClaimAdReward(const AdsRewardsPackage* adsPackage, int nextIndex) {
