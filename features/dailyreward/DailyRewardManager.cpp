@@ -73,7 +73,7 @@ void DailyRewardManager::Begin() {
     }
     ClampToPackage();
     ready_ = true;
-    if (pendingReset_) {
+    if (pendingReset_ || Saved::LoadResetOwed()) {
         pendingReset_ = false;
         ResetDailyRewards();
     }
@@ -111,7 +111,10 @@ void DailyRewardManager::OnCalendarInitialize(bool isDailyReset) {
 
 void DailyRewardManager::HandleDailyReset() {
     if (!ready_) {
+        // The calendar counts the day as handled at once: the reset is saved
+        // as owed until it is applied.
         pendingReset_ = true;
+        Saved::SaveResetOwed(true);
         return;
     }
     ResetDailyRewards();
@@ -131,6 +134,7 @@ void DailyRewardManager::ResetDailyRewards() {
     status_->Reset(engine().UtcNow());
     Save();
     SetupNewRewardPackage();
+    if (Saved::LoadResetOwed()) Saved::SaveResetOwed(false);
     onReset_.OnNext();
 }
 
