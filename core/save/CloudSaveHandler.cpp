@@ -33,22 +33,14 @@ void CloudSaveHandler::Save(const std::string& key, int value) { Store().SetInt(
 void CloudSaveHandler::Save(const std::string& key, float value) { Store().SetFloat(key, value); }
 void CloudSaveHandler::Save(const std::string& key, bool value) { Store().SetBool(key, value); }
 
+// The store hands out the default for a missing key itself, and so knows a
+// later save of that default for what it is.
 std::string CloudSaveHandler::Load(const std::string& key, const std::string& defaultValue) {
-    auto& s = Store();
-    return s.HasKey(key) ? s.GetString(key, defaultValue) : defaultValue;
+    return Store().GetString(key, defaultValue);
 }
-int CloudSaveHandler::Load(const std::string& key, int defaultValue) {
-    auto& s = Store();
-    return s.HasKey(key) ? s.GetInt(key, defaultValue) : defaultValue;
-}
-float CloudSaveHandler::Load(const std::string& key, float defaultValue) {
-    auto& s = Store();
-    return s.HasKey(key) ? s.GetFloat(key, defaultValue) : defaultValue;
-}
-bool CloudSaveHandler::Load(const std::string& key, bool defaultValue) {
-    auto& s = Store();
-    return s.HasKey(key) ? s.GetBool(key, defaultValue) : defaultValue;
-}
+int CloudSaveHandler::Load(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+float CloudSaveHandler::Load(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+bool CloudSaveHandler::Load(const std::string& key, bool defaultValue) { return Store().GetBool(key, defaultValue); }
 bool CloudSaveHandler::HasKey(const std::string& key) { return Store().HasKey(key); }
 
 void CloudSaveHandler::ManualSync() {

@@ -73,7 +73,7 @@ void DailyRewardManager::Begin() {
     }
     ClampToPackage();
     ready_ = true;
-    if (pendingReset_) {
+    if (pendingReset_ || Saved::LoadResetOwed()) {
         pendingReset_ = false;
         ResetDailyRewards();
     }
@@ -111,7 +111,10 @@ void DailyRewardManager::OnCalendarInitialize(bool isDailyReset) {
 
 void DailyRewardManager::HandleDailyReset() {
     if (!ready_) {
+        // The calendar counts the day as handled at once: the reset is saved
+        // as owed until it is applied.
         pendingReset_ = true;
+        Saved::SaveResetOwed(true);
         return;
     }
     ResetDailyRewards();
@@ -131,6 +134,7 @@ void DailyRewardManager::ResetDailyRewards() {
     status_->Reset(engine().UtcNow());
     Save();
     SetupNewRewardPackage();
+    if (Saved::LoadResetOwed()) Saved::SaveResetOwed(false);
     onReset_.OnNext();
 }
 
@@ -167,11 +171,19 @@ bool DailyRewardManager::WatchAdForReward() {
     if (status_->CurrentWatchedAdsCount() >= item->RequiredAdsCount()) return false;
     const int i = status_->GetNextAvailableAdRewardIndex();
     status_->IncrementWatchedAds();
-    Save();
     const int watched = status_->CurrentWatchedAdsCount();
-    onAdsProgress_.OnNext({i, watched, item->RequiredAdsCount(), item->CanClaim(watched)});
-    if (item->CanClaim(watched)) ClaimAdReward(item, i);
-    return true;
+    if (!item->CanClaim(watched)) {
+        Save();
+        onAdsProgress_.OnNext({i, watched, item->RequiredAdsCount(), false});
+        return true;
+    }
+    // The advert that completes the item counts only together with its
+    // grant, which saves both.
+    onAdsProgress_.OnNext({i, watched, item->RequiredAdsCount(), true});
+    if (ClaimAdReward(item, i)) return true;
+    status_->SetCurrentWatchedAdsCount(watched - 1);
+    onAdsProgress_.OnNext({i, watched - 1, item->RequiredAdsCount(), false});
+    return false;
 }
 
 bool DailyRewardManager::ClaimAdReward(const AdsRewardsPackage* adsPackage, int nextIndex) {

@@ -27,6 +27,8 @@ namespace Zorvik::Features::Rewards::DailyReward {
 //
 // The packages load over the first frames; a calendar reset that comes
 // before they are in is applied once they are, after the saved day is read.
+// Meanwhile it is saved as owed, so a run that stops first applies it at
+// its next start.
 // Claims report success only when their reward was granted.
 class DailyRewardManager final : public Platform::Component, public ICalendarHandler {
 public:

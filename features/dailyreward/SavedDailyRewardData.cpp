@@ -132,6 +132,10 @@ void SavedDailyRewardData::SaveCurrentRewardPackageIndex(int index) { ZKit::Save
 
 int SavedDailyRewardData::LoadCurrentRewardPackageIndex() { return ZKit::SaveLoad::Load(kPackage, -1); }
 
+void SavedDailyRewardData::SaveResetOwed(bool owed) { ZKit::SaveLoad::Save(kResetOwed, owed); }
+
+bool SavedDailyRewardData::LoadResetOwed() { return ZKit::SaveLoad::Load(kResetOwed, false); }
+
 void SavedDailyRewardData::ClearSavedData() {
     ZKit::SaveLoad::Save(kLastDate, "");
     ZKit::SaveLoad::Save(kFreeClaimed, false);

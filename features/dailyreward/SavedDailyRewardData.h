@@ -18,12 +18,17 @@ public:
     static constexpr const char* kLastAd = "DAILY_REWARD_LAST_AD";
     static constexpr const char* kWatchedAds = "DAILY_REWARD_CURRENT_WATCHED_ADS";
     static constexpr const char* kPackage = "DAILY_REWARD_CURRENT_PACKAGE";
+    // A new day's reset that the calendar asked for before the packages were
+    // in; applied at the next start when this run stops first.
+    static constexpr const char* kResetOwed = "DAILY_REWARD_RESET_OWED";
 
     static DailyRewardStatus LoadStatus(double now);
     static void SaveStatus(const DailyRewardStatus& status);
     static void SaveCurrentRewardPackageIndex(int index);
     static int LoadCurrentRewardPackageIndex();
     static void ClearSavedData();
+    static void SaveResetOwed(bool owed);
+    static bool LoadResetOwed();
 
     // ISO 8601 in UTC with seven fractional digits: 2026-01-01T00:00:00.0000000Z.
     static std::string FormatDate(double unixSeconds);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LocalCloudStore store(game.engine(), device, account);
         store.GetInt("LevelGamePlay");
         store.GetString("inventory_items");
-        store.SetInt("fuzz", 1);
+        store.SetInt("fuzz", store.GetInt("fuzz", 1));  // a default, when the key was missing
         bool answered = false;
         store.Synchronize([&](const Platform::CloudSyncResult&) { answered = true; });
         game.Step();

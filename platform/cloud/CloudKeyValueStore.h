@@ -30,7 +30,7 @@ public:
     virtual ~CloudKeyValueStore() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;
-    // A key holding another type reads as the default.
+    // A missing key, or one holding another type, reads as the default.
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
     virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;

@@ -43,6 +43,7 @@ std::string EntryText(const LocalCloudStore::Entry& e) {
         },
         e.value);
     v["written"] = e.written;
+    if (e.isDefault) v["default"] = true;
     return Compact(v);
 }
 
@@ -102,6 +103,13 @@ LocalCloudStore::Map ReadEntries(const std::filesystem::path& file, const Json& 
         e.written = written != v.end() && written->is_number() && std::isfinite(written->get<double>())
                         ? written->get<double>()
                         : 0.0;
+        // Without a sound mark the entry is a saved value: it is never taken
+        // for a default, so a merge cannot drop it for that.
+        const auto mark = v.find("default");
+        if (mark != v.end() && !mark->is_boolean())
+            Log::Warning("Cloud store: entry \"" + key + "\" in \"" + file.string() +
+                         "\" has a \"default\" mark that is not true or false; read as a saved value");
+        e.isDefault = mark != v.end() && mark->is_boolean() && mark->get<bool>();
         const auto& typeName = type->get_ref<const std::string&>();
         const auto value = v.find("value");
         if (!KnownType(typeName)) {
@@ -147,6 +155,13 @@ std::optional<LocalCloudStore::Map> ReadStoreFile(const std::filesystem::path& f
     }
 }
 
+// Whether `a` wins over `b` in a merge: a saved value over one held only
+// as a default, else the later write.
+bool Outranks(const LocalCloudStore::Entry& a, const LocalCloudStore::Entry& b) {
+    if (a.isDefault != b.isDefault) return b.isDefault;
+    return a.written > b.written;
+}
+
 bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Map& map) {
     std::string error;
     if (TextFile::WriteAtomically(file, StoreText(map), error))
@@ -181,7 +196,13 @@ bool LocalCloudStore::HasKey(std::string_view key) const { return device_.find(k
 template <class T>
 T LocalCloudStore::Get(std::string_view key, T fallback) const {
     auto it = device_.find(key);
-    if (it == device_.end()) return fallback;
+    if (it == device_.end()) {
+        if (auto d = defaultsRead_.find(key); d != defaultsRead_.end())
+            d->second = fallback;
+        else
+            defaultsRead_.emplace(std::string(key), fallback);
+        return fallback;
+    }
     if (auto* v = std::get_if<T>(&it->second.value)) return *v;
     return fallback;
 }
@@ -196,8 +217,17 @@ bool LocalCloudStore::GetBool(std::string_view key, bool d) const { return Get(k
 void LocalCloudStore::Put(std::string_view key, Value v) {
     // A write that changes nothing keeps its stamp: a device that missed a
     // synchronisation must not make its old values the newest.
-    if (auto it = device_.find(key); it != device_.end() && it->second.value == v) return;
+    const auto it = device_.find(key);
+    if (it != device_.end() && it->second.value == v) return;
+    // The first write to a missing key, of the default its read was given,
+    // is a default; any write that changes a value is not.
+    bool isDefault = false;
+    if (auto d = defaultsRead_.find(key); d != defaultsRead_.end()) {
+        isDefault = it == device_.end() && d->second == v;
+        defaultsRead_.erase(d);
+    }
     auto& e = device_[std::string(key)];
+    e.isDefault = isDefault;
     e.value = std::move(v);
     // A local write always supersedes the value it replaces, even one
     // stamped by a clock that ran ahead.
@@ -282,7 +312,7 @@ std::optional<CloudSyncResult> LocalCloudStore::Merge(double lockDeadline) {
     bool deviceChanged = false;
     for (auto& [key, remote] : account) {
         auto it = device_.find(key);
-        if (it == device_.end() || remote.written > it->second.written) {
+        if (it == device_.end() || Outranks(remote, it->second)) {
             device_[key] = remote;
             deviceChanged = true;
         }

@@ -25,7 +25,10 @@ struct CloudScript {
 // data folder, written atomically at the end of each frame in which it
 // changed; the account is a folder ("account.json" inside) that several
 // installs may share. A synchronisation merges the two per key, the later
-// write winning (the device on a tie), and writes both; it reads and writes
+// write winning (the device on a tie), and writes both. A value the device
+// holds only as a default (the first write to a key it did not hold, of the
+// default a read of that key was given, unchanged since) never outranks one
+// that was not, whatever their stamps. The synchronisation reads and writes
 // the account holding the lock file "account.json.lock" beside it, waiting
 // for it over frames up to kAccountLockWait. Opening the store removes the
 // temporary files of saves of either file that never finished. Without
@@ -33,7 +36,8 @@ struct CloudScript {
 // be used.
 //
 // File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}},
-// one entry a line.
+// one entry a line; an entry held only as a default also has "default":true
+// (without it an entry reads as a saved value, as files before the mark do).
 class LocalCloudStore final : public CloudKeyValueStore {
 public:
     // How long a synchronisation waits for the account's lock (unscaled seconds).
@@ -71,6 +75,7 @@ public:
     struct Entry {
         Value value;
         double written = 0;
+        bool isDefault = false;  // only ever held as the default of a missing key
     };
     using Map = std::map<std::string, Entry, std::less<>>;
 
@@ -92,6 +97,8 @@ private:
     Map memoryAccount_;
     bool dirty_ = false;
     bool deviceWritable_ = true;  // false when the device file could not be read
+    // The default each read of a key missing from the device copy was given.
+    mutable std::map<std::string, Value, std::less<>> defaultsRead_;
     Subscription hook_;
     int syncRequests_ = 0;
     CloudScript script_;

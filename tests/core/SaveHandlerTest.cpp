@@ -135,15 +135,19 @@ TEST_F(SaveHandlerTest, ManualSyncNeedsAnAvailableAccount) {
     h.ManualSync();
     EXPECT_EQ(cloud().SyncRequests(), 2);
     StepFrame();
-    int successes = 0;
-    for (auto& l : log.Lines()) successes += l.text == "Sync success";
-    EXPECT_EQ(successes, 2);
+    auto successes = [&] {
+        int n = 0;
+        for (auto& l : log.Lines()) n += l.text == "Sync success";
+        return n;
+    };
+    EXPECT_EQ(successes(), 2);
 
     cloud().Script().answer = CloudScript::Answer::Fail;
     h.ManualSync();
+    EXPECT_EQ(cloud().SyncRequests(), 3);
     StepFrame();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sync failed"));
-    EXPECT_EQ(successes, 2);
+    EXPECT_EQ(successes(), 2) << "a failed synchronisation logs no success";
 }
 
 TEST_F(SaveHandlerTest, FacadeBeforeAnyHandler) {

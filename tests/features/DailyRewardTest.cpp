@@ -202,6 +202,42 @@ TEST_F(DailyRewardTest, ClaimsSucceedOnlyWhenTheirRewardIsGranted) {
     EXPECT_EQ(world.coin->Value(), 100);
 }
 
+// The advert that completes an advert reward counts only together with its
+// grant: a refused grant leaves the count, kept and saved, where it was, no
+// red dot, and the next advert tries again.
+TEST_F(DailyRewardTest, TheAdvertThatCompletesARewardCountsOnlyWithItsGrant) {
+    auto refused = std::make_shared<Testing::CurrencyReward>(nullptr, 200);  // no currency to grant yet
+    auto& daily = world.Daily({MetaWorld::Package(MetaWorld::Coins(world.coin, 50), {AdsRewardsPackage(refused, 2)})});
+    ASSERT_TRUE(daily.ClaimFreeReward());
+    std::vector<std::string> heard;
+    Platform::CompositeSubscription subs;
+    daily.OnAdsProgressChanged()
+        .Subscribe([&](const AdsProgressEvent& e) {
+            heard.push_back(Platform::TextFormat::Format("{0}/{1} {2}", e.currentWatchedCount, e.requiredCount,
+                                                         e.canClaim ? "claim" : "wait"));
+        })
+        .AddTo(subs);
+    daily.OnAdRewardClaimed().Subscribe([&](const auto&) { heard.push_back("claimed"); }).AddTo(subs);
+
+    EXPECT_TRUE(daily.WatchAdForReward());
+    EXPECT_FALSE(daily.WatchAdForReward()) << "the grant was refused";
+    EXPECT_EQ(heard, (std::vector<std::string>{"1/2 wait", "2/2 claim", "1/2 wait"}));
+    EXPECT_EQ(daily.CurrentWatchedAdsCount(), 1);
+    EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kWatchedAds, -1), 1);
+    EXPECT_EQ(daily.LastClaimedAdRewardIndex(), -1);
+    EXPECT_FALSE(daily.CanClaimNextAdReward());
+    EXPECT_FALSE(daily.CheckToShowRedNoti());
+    EXPECT_TRUE(daily.CanWatchAdForCurrentReward());
+
+    refused->currency = world.coin;
+    heard.clear();
+    EXPECT_TRUE(daily.WatchAdForReward()) << "the next advert counts";
+    EXPECT_EQ(heard, (std::vector<std::string>{"2/2 claim", "claimed"}));
+    EXPECT_EQ(world.coin->Value(), 250);
+    EXPECT_EQ(daily.LastClaimedAdRewardIndex(), 0);
+    EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kWatchedAds, -1), 0);
+}
+
 TEST_F(DailyRewardTest, TheForcedResetIsForDebugBuildsOnly) {
     auto& daily = world.Daily(OnePackage());
     ASSERT_TRUE(daily.ClaimFreeReward());

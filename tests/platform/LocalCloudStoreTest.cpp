@@ -108,6 +108,89 @@ TEST_F(LocalCloudStoreTest, OnlyAWriteThatChangesTheValueOutranksTheAccount) {
     }
 }
 
+// One install has played and synchronised; a new one, whose first
+// synchronisation failed, starts from its defaults. Whatever their stamps, a
+// value the new install only ever held as the default its read was given
+// loses to a played one; a value it changed wins when it is the later.
+TEST_F(LocalCloudStoreTest, AValueHeldOnlyAsItsDefaultNeverOutranksAPlayedOne) {
+    using Fresh = std::unique_ptr<LocalCloudStore>;
+    struct Case {
+        const char* name;
+        std::function<void(Fresh&)> offline;  // on the new install, after the played install's write
+        bool newSyncsFirst;                    // the new install reaches the account before the played one does
+        std::int32_t coins;                    // what both read once both have synchronised
+    };
+    const Case cases[] = {
+        {"the default read and saved", [](Fresh& s) { s->SetInt("coins", s->GetInt("coins", 200)); }, false, 5000},
+        {"the default read and saved, reaching the account first",
+         [](Fresh& s) { s->SetInt("coins", s->GetInt("coins", 200)); }, true, 5000},
+        {"the default saved again after a restart",
+         [&](Fresh& s) {
+             s->SetInt("coins", s->GetInt("coins", 200));
+             StepFrame();
+             s = Install("new.json");
+             s->SetInt("coins", s->GetInt("coins", 200));
+         },
+         false, 5000},
+        {"a value other than the default read", [](Fresh& s) { s->SetInt("coins", s->GetInt("coins", 200) + 50); },
+         false, 250},
+        {"the default changed", [](Fresh& s) { s->SetInt("coins", s->GetInt("coins", 200)); s->SetInt("coins", 250); },
+         false, 250},
+        {"changed and changed back to the default",
+         [](Fresh& s) {
+             s->SetInt("coins", s->GetInt("coins", 200));
+             s->SetInt("coins", 1);
+             s->SetInt("coins", 200);
+         },
+         false, 200},
+        {"saved without a read", [](Fresh& s) { s->SetInt("coins", 200); }, false, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        auto played = Install("played.json");
+        played->SetInt("coins", 5000);
+        if (!c.newSyncsFirst) ASSERT_TRUE(Sync(*played).success);
+        clock().Advance(60);
+        Fresh fresh = Install("new.json");
+        c.offline(fresh);
+        clock().Advance(60);
+        EXPECT_TRUE(Sync(c.newSyncsFirst ? *fresh : *played).success);
+        EXPECT_TRUE(Sync(c.newSyncsFirst ? *played : *fresh).success);
+        EXPECT_TRUE(Sync(c.newSyncsFirst ? *fresh : *played).success);
+        EXPECT_EQ(fresh->GetInt("coins"), c.coins);
+        EXPECT_EQ(played->GetInt("coins"), c.coins);
+    }
+}
+
+// The mark is written only on defaults; an entry without it, as in files
+// written before it, or with one that is not a boolean, is a played value.
+TEST_F(LocalCloudStoreTest, TheDefaultMarkInTheFiles) {
+    {
+        auto a = Install("a.json");
+        a->SetInt("coins", a->GetInt("coins", 200));
+        a->SetInt("stars", 3);
+        StepFrame();
+    }
+    const std::string text = ReadText(dir / "a.json");
+    EXPECT_NE(text.find(R"("coins": {"default":true,"type":"int","value":200)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("stars": {"type":"int","value":3)"), std::string::npos) << text;
+
+    fs::create_directories(account);
+    WriteText(account / "account.json", R"({"version":1,"values":{
+        "old":{"type":"int","value":1,"written":1},
+        "odd":{"type":"int","value":2,"written":1,"default":"yes"},
+        "unmarked":{"type":"int","value":3,"written":1,"default":false}}})");
+    auto b = Install("b.json");
+    for (const char* key : {"old", "odd", "unmarked"}) b->SetInt(key, b->GetInt(key, 0));
+    EXPECT_TRUE(Sync(*b).success);
+    EXPECT_EQ(b->GetInt("old"), 1);
+    EXPECT_EQ(b->GetInt("odd"), 2);
+    EXPECT_EQ(b->GetInt("unmarked"), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"odd\""));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "damaged"));
+}
+
 TEST_F(LocalCloudStoreTest, TheAccountIsReadAndWrittenUnderItsLock) {
     fs::create_directories(account);
     auto a = Install("a.json");

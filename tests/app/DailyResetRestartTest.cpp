@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/app/ChildProcess.h"
+
+namespace Zorvik::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kScripts = fs::path(__FILE__).parent_path();
+constexpr long long kDay = 86'400;
+
+Json SavedValues(const fs::path& file) {
+    std::ifstream in(file);
+    const Json doc = Json::parse(std::string((std::istreambuf_iterator<char>(in)), {}), nullptr, false);
+    return doc.is_object() && doc.contains("values") ? doc["values"] : Json::object();
+}
+
+Json Value(const Json& values, const std::string& key) {
+    return values.contains(key) ? values[key]["value"] : Json();
+}
+
+// Runs the game headless on `data`; its output.
+std::string RunGame(const fs::path& data, std::vector<std::string> more) {
+    std::vector<std::string> args = {"--headless", "--seed", "1", "--data-dir", data.string(),
+                                     "--cloud-dir", (data / "cloud").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    ChildProcess game(EMBERLANE_BINARY, args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    EXPECT_TRUE(game.Started());
+    EXPECT_EQ(game.Wait(60), 0) << game.Output();
+    return game.Output();
+}
+
+// A player past the first levels took yesterday's free gift. The first start
+// of the new UTC day stops after a few frames, wherever start-up is: the
+// next start offers the gift again, and the lobby's daily reward panel
+// claims it with the pointer.
+TEST(DailyResetRestartTest, AFirstStartOfTheDayThatStopsEarlyLosesNoReset) {
+    const fs::path dir = fs::temp_directory_path() / ("emberlane-daily-" + std::to_string(::getpid()));
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long today = now / kDay * kDay;
+    const std::string yesterday = std::to_string(today - kDay);
+    bool stoppedBetweenTheDayAndItsReset = false;
+    for (int frames = 1; frames <= 12; ++frames) {
+        SCOPED_TRACE("first start stopped after " + std::to_string(frames) + " frames");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "cloud-device.json")
+            << R"({"version":1,"values":{)"
+            << R"("LevelGamePlay":{"type":"int","value":4,"written":1},)"
+            << R"("daily_time":{"type":"string","value":")" << yesterday << R"(","written":1},)"
+            << R"("DAILY_REWARD_FREE_CLAIMED":{"type":"bool","value":true,"written":1},)"
+            << R"("DAILY_REWARD_LAST_AD":{"type":"int","value":0,"written":1},)"
+            << R"("DAILY_REWARD_CURRENT_PACKAGE":{"type":"int","value":0,"written":1}}})" << '\n';
+
+        RunGame(dir, {"--frames", std::to_string(frames)});
+        const Json first = SavedValues(dir / "cloud-device.json");
+        stoppedBetweenTheDayAndItsReset |= Value(first, "daily_time") == std::to_string(today) &&
+                                           Value(first, "DAILY_REWARD_FREE_CLAIMED") == true;
+
+        const std::string out =
+            RunGame(dir, {"--frames", "260", "--pointer-script", (kScripts / "LobbyDailyGift.pointer").string()});
+        EXPECT_NE(out.find("DailyFreeReward"), std::string::npos) << "the gift was claimed again";
+        const Json second = SavedValues(dir / "cloud-device.json");
+        EXPECT_EQ(Value(second, "daily_time"), std::to_string(today));
+        EXPECT_EQ(Value(second, "DAILY_REWARD_FREE_CLAIMED"), true);
+        EXPECT_EQ(Value(second, "DAILY_REWARD_LAST_AD"), -1);
+    }
+    EXPECT_TRUE(stoppedBetweenTheDayAndItsReset) << "no first start stopped after the calendar and before its reset";
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Zorvik::Testing
