@@ -6,6 +6,7 @@
 #include "platform/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -73,6 +74,9 @@ void Engine::Step(double dt) {
     time_.time += time_.deltaTime;
 
     RunHooks(Phase::Input);
+    fixedBacklog_ += time_.deltaTime;
+    // kTimeSlack: summed deltas round (frames of 1/60 s fall just short of whole steps).
+    if (fixedBacklog_ + kTimeSlack >= time_.fixedDeltaTime) RunFixedSteps();
     world_->RunUpdate();
     everyUpdate_.OnNext(time_.frameCount);
     routines_->StepFrame();
@@ -85,6 +89,24 @@ void Engine::Step(double dt) {
     world_->RunDestroyPhase();
     scenes_->ProcessLoads(time_.frameCount);
     prefs_.FlushIfDirty();
+}
+
+// At least one step is due.
+void Engine::RunFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    if (!(step > 0)) {
+        fixedBacklog_ = 0;
+        return;
+    }
+    const bool anyTakers = world_->TakesFixedSteps();
+    for (int i = 0; i < kMaxFixedStepsPerFrame && fixedBacklog_ + kTimeSlack >= step; ++i) {
+        fixedBacklog_ -= step;
+        time_.fixedStepCount += 1;
+        time_.fixedTime += step;
+        if (anyTakers) world_->RunFixedUpdate();
+    }
+    if (fixedBacklog_ + kTimeSlack >= step) fixedBacklog_ = std::fmod(fixedBacklog_ + kTimeSlack, step);
+    if (fixedBacklog_ < 0) fixedBacklog_ = 0;
 }
 
 void Engine::SetApplicationPaused(bool paused) {

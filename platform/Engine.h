@@ -35,20 +35,34 @@ struct HookOrder {
 // The frame loop. Step(dt) runs one frame in this order:
 //   1. time advances (frame count, scaled and unscaled delta);
 //   2. input hooks (pointer and keys, UI pointer events; see HookOrder);
-//   3. Update of every live component, then the per-frame stream;
-//   4. routines (next-frame, seconds and condition waits);
-//   5. tween hooks;
-//   6. LateUpdate, then late hooks;
-//   7. end of frame: end-of-frame routine waits, OnEndOfFrame, end-of-frame
+//   3. fixed steps: zero or more, each running FixedUpdate of the components
+//      that take it (see Fixed steps below);
+//   4. Update of every live component, then the per-frame stream;
+//   5. routines (next-frame, seconds and condition waits);
+//   6. tween hooks;
+//   7. LateUpdate, then late hooks;
+//   8. end of frame: end-of-frame routine waits, OnEndOfFrame, end-of-frame
 //      hooks (preferences are written here when they changed);
-//   8. the destroy queue;
-//   9. scene loads requested on an earlier frame;
-//  10. the preferences file, when the store changed during the frame.
+//   9. the destroy queue;
+//  10. scene loads requested on an earlier frame;
+//  11. the preferences file, when the store changed during the frame.
+//
+// Fixed steps: the frame's scaled delta adds to a backlog, and each whole
+// Time().fixedDeltaTime of it (1/50 s unless set) is one step, so over many
+// frames the steps keep pace with game time, whatever the frame rate: none
+// while the time scale is 0, twice as many at scale 2. A frame runs at most
+// kMaxFixedStepsPerFrame steps; the backlog beyond them is dropped, so after
+// a long frame the steps fall behind game time rather than pile up. The
+// count only depends on the deltas given to Step, so a headless run repeats
+// step for step.
 // Everything runs on the calling thread. The most recently made engine that
 // is still alive is Engine::Current().
 class Engine {
 public:
     enum class Phase { Input, Tweens, Late, EndOfFrame };
+
+    // About 0.2 s of game time at the default step.
+    static constexpr int kMaxFixedStepsPerFrame = 10;
 
     Engine();
     ~Engine();
@@ -140,9 +154,11 @@ private:
         std::function<void()> fn;
     };
     void RunHooks(Phase phase);
+    void RunFixedSteps();
     void InsertHook(std::shared_ptr<Hook> hook);
 
     FrameTime time_;
+    double fixedBacklog_ = 0;  // scaled seconds not yet taken by a fixed step
     std::unique_ptr<UtcClock> clock_;
     Preferences prefs_ = Preferences::InMemory();
     std::unique_ptr<RoutineScheduler> routines_;

@@ -14,6 +14,9 @@ struct FrameTime {
     double time = 0;           // scaled seconds since start
     double unscaledTime = 0;   // unscaled seconds since start
     long frameCount = 0;       // frames begun so far; the first frame is 1
+    double fixedDeltaTime = 1.0 / 50.0;  // scaled seconds of one fixed step; 0 or less: no fixed steps
+    double fixedTime = 0;                // scaled seconds of the fixed steps run so far
+    long fixedStepCount = 0;             // fixed steps run so far
     int targetFrameRate = -1;  // -1: the platform default
 };
 

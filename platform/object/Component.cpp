@@ -17,6 +17,12 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return live_; }
 
+void Component::UseFixedUpdate() {
+    if (fixedUpdate_) return;
+    fixedUpdate_ = true;
+    if (owner_) owner_->GetWorld().AddFixed(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!live_ || destroying_ || owner_->IsDestroying()) {
         Log::Warning("Routine not started: \"" + owner_->Name() + "\" is inactive or destroyed");

@@ -28,6 +28,11 @@ class World;
 // - Start: once, before the first Update, in the update pass of the frame. A
 //   component made during a frame gets its Start and first Update on the next
 //   frame.
+// - FixedUpdate: only for components that called UseFixedUpdate (in their
+//   constructor); once per fixed step of the engine (zero or more a frame,
+//   before the Update pass; see Engine), while active and enabled and once
+//   Start has run, in the order they took it. So its first call comes on the
+//   frame after the first Update.
 // - Update, LateUpdate, OnEndOfFrame: every frame while active and enabled, in
 //   creation order, in that phase of the frame.
 // - OnDisable: when it stops being active and enabled, and before OnDestroy.
@@ -35,7 +40,7 @@ class World;
 // - OnDestroy: once, when destroyed, only if Awake ran. Subscriptions bound to
 //   the component are disposed after it, and its handles read empty.
 // - After Destroy is called, an object (with its children) gets no more
-//   Update, LateUpdate or OnEndOfFrame and its routines stop; its OnDisable and OnDestroy run in the destroy phase at the
+//   FixedUpdate, Update, LateUpdate or OnEndOfFrame and its routines stop; its OnDisable and OnDestroy run in the destroy phase at the
 //   end of the frame.
 class Component : public Object {
 public:
@@ -81,11 +86,17 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnEndOfFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // Takes part in the engine's fixed steps: call it from the constructor of
+    // a component that overrides FixedUpdate. The others cost the steps
+    // nothing.
+    void UseFixedUpdate();
 
 private:
     friend class World;
@@ -98,6 +109,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
+    bool fixedUpdate_ = false;  // UseFixedUpdate was called
     CompositeSubscription subscriptions_;
 };
 

@@ -102,12 +102,15 @@ void World::OnAttached(Component& c) {
     Touch();
     c.slot_ = updateList_.size();
     updateList_.push_back(&c);
+    if (c.fixedUpdate_) AddFixed(c);
     if (building_) {
         built_.emplace_back(c.gameObject());
         return;
     }
     Reconcile(c);
 }
+
+void World::AddFixed(Component& c) { fixedList_.push_back(&c); }
 
 void World::OnParentChanged(GameObject& go) {
     Touch();
@@ -173,18 +176,25 @@ void World::EndBuild() {
         if (auto* o = h.Get()) ReconcileObject(*o);
 }
 
+// Components joining the list meanwhile wait for the next pass.
 template <class Fn>
-void World::ForEachLive(Fn&& fn) {
-    const std::size_t n = updateList_.size();
+void World::ForEachLive(const std::vector<Component*>& list, Fn&& fn) {
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
+        Component* c = list[i];
         if (!c || !c->live_ || c->destroying_ || c->owner_->destroying_) continue;
         fn(*c);
     }
 }
 
+void World::RunFixedUpdate() {
+    ForEachLive(fixedList_, [](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
+}
+
 void World::RunUpdate() {
-    ForEachLive([](Component& c) {
+    ForEachLive(updateList_, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             c.Start();
@@ -195,13 +205,13 @@ void World::RunUpdate() {
 }
 
 void World::RunLateUpdate() {
-    ForEachLive([](Component& c) {
+    ForEachLive(updateList_, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
 }
 
 void World::RunEndOfFrame() {
-    ForEachLive([](Component& c) {
+    ForEachLive(updateList_, [](Component& c) {
         if (c.started_) c.OnEndOfFrame();
     });
 }
@@ -234,6 +244,10 @@ void World::RunDestroyPhase() {
         for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->slot_ = i;
         updateListDirty_ = false;
     }
+    if (fixedListDirty_) {
+        std::erase(fixedList_, nullptr);
+        fixedListDirty_ = false;
+    }
 }
 
 void World::Disable(Component& c) {
@@ -252,6 +266,11 @@ void World::TearDown(Component& c) {
     c.subscriptions_.Dispose();
     updateList_[c.slot_] = nullptr;
     updateListDirty_ = true;
+    if (c.fixedUpdate_) {  // the list is short: the few components that take fixed steps
+        auto it = std::find(fixedList_.begin(), fixedList_.end(), &c);
+        if (it != fixedList_.end()) *it = nullptr;
+        fixedListDirty_ = true;
+    }
 }
 
 void World::DestroyComponentNow(Component& c) {

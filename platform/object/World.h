@@ -83,6 +83,8 @@ public:
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // Frame phases, called by the engine.
+    bool TakesFixedSteps() const { return !fixedList_.empty(); }  // some component called UseFixedUpdate
+    void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
     void RunEndOfFrame();
@@ -97,6 +99,7 @@ private:
 
     void Touch() { ++changes_; }
     void OnAttached(Component& c);
+    void AddFixed(Component& c);
     void OnActiveChanged(GameObject& go) {
         Touch();
         ReconcileTree(go);
@@ -120,13 +123,14 @@ private:
     template <class Pred>
     void DestroyRootsWhere(Pred&& pred);
     template <class Fn>
-    void ForEachLive(Fn&& fn);
+    static void ForEachLive(const std::vector<Component*>& list, Fn&& fn);
 
     RoutineScheduler& routines_;
     const FrameTime& time_;
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> updateList_;
+    std::vector<Component*> fixedList_;  // the components that take fixed steps
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     struct Delayed {
@@ -138,6 +142,7 @@ private:
     int building_ = 0;
     int activeScene_ = 0;
     bool updateListDirty_ = false;
+    bool fixedListDirty_ = false;
     std::uint64_t changes_ = 0;
 };
 

@@ -55,11 +55,12 @@ void Button::OnEnable() { ApplyTint(); }
 void Button::LateUpdate() { ApplyTint(); }
 
 void Button::OnDisable() {
-    pressed_ = hovered_ = false;
+    pressed_ = hovered_ = showsDisabled_ = false;
     if (auto* g = TargetGraphic()) g->SetTint(tints_.normal);
 }
 
 void Button::ApplyTint() {
+    showsDisabled_ = IsActiveAndEnabled() && !IsInteractable();
     auto* g = TargetGraphic();
     if (!g) return;
     if (!IsInteractable())

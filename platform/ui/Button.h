@@ -16,6 +16,8 @@ namespace Zorvik::Platform {
 // The target graphic (by default the first graphic on the object) is tinted
 // by state: normal, highlighted under the pointer, pressed while held on it,
 // disabled when not interactable. The tint multiplies the graphic's colour.
+// While it is not interactable (and enabled), the button is drawn greyed as
+// well: every graphic on its object and below it, in the colour Greyed gives.
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
@@ -27,8 +29,14 @@ public:
         Color normal = Color::White();
         Color highlighted{0.96f, 0.96f, 0.96f, 1};
         Color pressed{0.78f, 0.78f, 0.78f, 1};
-        Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+        Color disabled{0.78f, 0.78f, 0.78f, 1};
     };
+    // A colour as a non-interactable button draws it: the grey of its
+    // luminance, dimmed, alpha kept.
+    static constexpr Color Greyed(Color c) {
+        const float grey = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 0.85f;
+        return {grey, grey, grey, c.a};
+    }
 
     // Listen here; only the button fires it.
     UiEventView<>& OnClick() { return onClick_; }
@@ -43,6 +51,8 @@ public:
     const Tints& GetTints() const { return tints_; }
     void SetTints(const Tints& t);
     bool IsPressed() const { return pressed_; }
+    // Drawn greyed: enabled, but not interactable (as of its last tint).
+    bool ShowsDisabled() const { return showsDisabled_; }
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
@@ -64,6 +74,7 @@ private:
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
+    bool showsDisabled_ = false;
 };
 
 }  // namespace Zorvik::Platform

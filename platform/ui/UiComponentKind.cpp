@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,7 @@ unsigned Of(const Component& c) {
     if (dynamic_cast<const Graphic*>(&c)) kind |= kGraphic;
     if (dynamic_cast<const Image*>(&c)) kind |= kImage;
     if (dynamic_cast<const TextLabel*>(&c)) kind |= kTextLabel;
+    if (dynamic_cast<const Button*>(&c)) kind |= kButton;
     known.emplace_back(type, kind);
     return kind;
 }

@@ -6,6 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -44,7 +45,7 @@ void UiDrawList::WalkObject(GameObject& go, int parent, bool isRoot) {
         for (const auto& c : components)
             if (!c->IsDestroying() && (UiComponentKind::Of(*c) & UiComponentKind::kCanvas)) return;  // drawn as its own canvas
     const auto index = static_cast<std::uint32_t>(nodes_.size());
-    Node node{&go, nullptr, parent, static_cast<std::uint32_t>(groups_.size()), 0};
+    Node node{&go, nullptr, nullptr, parent, static_cast<std::uint32_t>(groups_.size()), 0};
     const std::size_t firstEntry = entries_.size();
     for (const auto& owned : components) {
         Component* c = owned.get();
@@ -52,6 +53,7 @@ void UiDrawList::WalkObject(GameObject& go, int parent, bool isRoot) {
         const unsigned kind = UiComponentKind::Of(*c);
         if ((kind & UiComponentKind::kCanvasGroup) && c->Enabled()) groups_.push_back(static_cast<CanvasGroup*>(c));
         if ((kind & UiComponentKind::kRectTransform) && !node.rect) node.rect = static_cast<RectTransform*>(c);
+        if ((kind & UiComponentKind::kButton) && !node.button) node.button = static_cast<Button*>(c);
         if ((kind & UiComponentKind::kGraphic) && c->IsActiveAndEnabled()) entries_.push_back({index, static_cast<Graphic*>(c)});
     }
     node.endGroup = static_cast<std::uint32_t>(groups_.size());
@@ -88,7 +90,7 @@ void UiDrawList::Emit(const CanvasWalk& walk, bool includeInvisible, std::vector
         const Node& node = nodes_[n];
         State s;
         if (node.parent < 0) {
-            s = {UiFrame::Root(canvas.CanvasSize()), 1, true};
+            s = {UiFrame::Root(canvas.CanvasSize()), 1, true, false};
             if (Transform* p = node.object->transform().Parent()) {
                 s.alpha = CanvasGroup::EffectiveAlpha(p->gameObject());
                 s.blocks = CanvasGroup::AllowsRaycasts(p->gameObject());
@@ -97,6 +99,7 @@ void UiDrawList::Emit(const CanvasWalk& walk, bool includeInvisible, std::vector
             s = states_[static_cast<std::size_t>(node.parent)];
             if (node.rect) s.frame = node.rect->ChildFrame(s.frame);
         }
+        if (node.button && node.button->ShowsDisabled()) s.greyed = true;
         for (std::uint32_t g = node.firstGroup; g < node.endGroup; ++g) {
             s.alpha *= groups_[g]->Alpha();
             s.blocks = s.blocks && groups_[g]->BlocksRaycasts();
@@ -109,7 +112,7 @@ void UiDrawList::Emit(const CanvasWalk& walk, bool includeInvisible, std::vector
         const State& s = states_[entry.node];
         Graphic& g = *entry.graphic;
         UiDrawItem item;
-        item.color = g.DrawColor();
+        item.color = s.greyed ? Button::Greyed(g.DrawColor()) : g.DrawColor();
         item.color.a *= s.alpha;
         if (!includeInvisible && item.color.a <= 0) continue;
         item.graphic = &g;

@@ -11,6 +11,7 @@
 
 namespace Zorvik::Platform {
 
+class Button;
 class Canvas;
 class CanvasGroup;
 class GameObject;
@@ -29,7 +30,8 @@ struct UiDrawItem {
     GameObject* object = nullptr;
     Canvas* canvas = nullptr;
     UiRect screenRect;  // the element's rectangle, screen pixels
-    Color color;        // colour x tint, alpha x the canvas groups above
+    Color color;        // colour x tint, alpha x the canvas groups above;
+                        // greyed on and below a non-interactable button
     float rotation = 0;  // degrees counter-clockwise on screen, about `pivot`
     Vec2 pivot;          // screen pixels
     // Screen pixels per canvas unit at this element (canvas scale times the
@@ -61,7 +63,8 @@ struct UiDrawItem {
 // The walk of the hierarchy (which graphics, under which rectangles and
 // groups) is kept while World::Changes() stays the same, so drawing and every
 // pointer ray of a frame share it; the values (rectangles, colours, alpha,
-// sorting orders) are read afresh on every Collect, without allocating.
+// sorting orders, which buttons show disabled) are read afresh on every
+// Collect, without allocating.
 class UiDrawList : public EngineService {
 public:
     explicit UiDrawList(Engine& engine);
@@ -76,6 +79,7 @@ private:
     struct Node {
         GameObject* object;
         RectTransform* rect;  // the first one, or null
+        Button* button;       // the first one, or null
         int parent;           // index in nodes_; -1 for a canvas's root
         std::uint32_t firstGroup, endGroup;  // its enabled groups in groups_
     };
@@ -91,6 +95,7 @@ private:
         UiFrame frame;
         float alpha;
         bool blocks;
+        bool greyed;  // on or below a button that shows itself disabled
     };
 
     void Walk();

@@ -36,10 +36,12 @@ class Step final : public StateComponent<Journal> {
 public:
     std::string id, chainTo, exitTo;
     int awakes = 0;
+    int fixedSteps = 0;
 
     std::string ID() const override { return id; }
     void OnAwake() override { ++awakes; }
     void OnUpdate() override { Write("update"); }
+    void OnFixedUpdate() override { ++fixedSteps; }
     void OnEnter() override {
         Write("enter");
         if (!chainTo.empty()) StateMachine->ChangeState(chainTo);
@@ -222,6 +224,30 @@ TEST_F(StateMachineTest, ManualUpdateRunsTheStateOnlyWhenAsked) {
     machine.ManualUpdate();  // does nothing now
     StepFrame();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"enter A", "update A", "update A"}));
+}
+
+TEST_F(StateMachineTest, TheCurrentStateTakesEveryFixedStepWithOrWithoutManualUpdate) {
+    for (const bool manual : {true, false}) {
+        SCOPED_TRACE(manual ? "manual update" : "every frame");
+        steps.clear();
+        Machine& machine = Build({{"A", true}, {"B"}});
+        machine.manualUpdate = manual;
+        StepFrame();  // enters A
+        const long first = engine().Time().fixedStepCount;
+        StepFrames(30, 1.0 / 30);  // 50 steps
+        EXPECT_EQ(engine().Time().fixedStepCount - first, 50);
+        EXPECT_EQ(steps[0]->fixedSteps, 50);
+        EXPECT_EQ(steps[1]->fixedSteps, 0);
+        machine.ChangeState("B");
+        StepFrames(6, 1.0 / 60);  // 5 steps
+        EXPECT_EQ(steps[0]->fixedSteps, 50);
+        EXPECT_EQ(steps[1]->fixedSteps, 5);
+        machine.ChangeState("Missing");
+        StepFrames(6, 1.0 / 60);
+        EXPECT_EQ(steps[1]->fixedSteps, 5) << "no state current";
+        engine().Destroy(machine.gameObject());
+        StepFrame();
+    }
 }
 
 // The plain family.

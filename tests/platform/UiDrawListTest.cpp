@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/platform/UiTest.h"
@@ -139,6 +140,56 @@ TEST_F(UiDrawListTest, ColourGroupAlphaScaleAndRotationAreWorkedOut) {
     ASSERT_NE(txt->text, nullptr);
     EXPECT_EQ(txt->text->Runs().front().text, "Level 3");
     EXPECT_FLOAT_EQ(txt->color.a, 0.5f);
+}
+
+TEST_F(UiDrawListTest, ANonInteractableButtonIsDrawnGreyWithEverythingOnIt) {
+    constexpr Color kGreen{0.25f, 0.72f, 0.31f, 1}, kGold{1, 0.8f, 0.2f, 1}, kRed{0.9f, 0.28f, 0.3f, 1};
+    GameObject& panel = ImageBox("panel", {0, 0, 600, 400});
+    panel.GetComponent<Image>()->SetColor(kRed);
+    GameObject& face = ImageBox("face", {100, 100, 400, 150}, &panel.transform());
+    face.GetComponent<Image>()->SetColor(kGreen);
+    auto& button = face.AddComponent<Button>();
+    auto& caption = Box("caption", {0, 0, 300, 150}, &face.transform()).AddComponent<TextLabel>();
+    caption.SetText("Claim");
+    caption.SetColor({1, 0.95f, 0.8f, 1});
+    ImageBox("icon", {300, 30, 90, 90}, &face.transform()).GetComponent<Image>()->SetColor(kGold);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change, undo;
+        bool greyed;
+    };
+    const std::vector<Case> cases{
+        {"interactable", [] {}, [] {}, false},
+        {"its own flag off", [&] { button.SetInteractable(false); }, [&] { button.SetInteractable(true); }, true},
+        {"a group above turns interaction off", [&] { panel.AddComponent<CanvasGroup>().SetInteractable(false); },
+         [&] { engine().Destroy(*panel.GetComponent<CanvasGroup>()); }, true},
+        {"the button itself disabled", [&] {
+             button.SetInteractable(false);
+             button.SetEnabled(false);
+         },
+         [&] {
+             button.SetEnabled(true);
+             button.SetInteractable(true);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        StepFrame();
+        for (const char* name : {"face", "caption", "icon"}) {
+            const UiDrawItem* item = Find(name);
+            ASSERT_NE(item, nullptr) << name;
+            const Color own = item->graphic->DrawColor();
+            EXPECT_EQ(item->color, c.greyed ? Button::Greyed(own) : own) << name;
+            EXPECT_EQ(c.greyed, item->color.r == item->color.g && item->color.g == item->color.b) << name;
+        }
+        EXPECT_EQ(Find("panel")->color, kRed) << "what lies under the button keeps its colour";
+        c.undo();
+        StepFrame();
+        EXPECT_EQ(Find("face")->color, kGreen) << "back to its colour";
+    }
 }
 
 TEST(UiImageGeometryTest, FillsAndAspect) {

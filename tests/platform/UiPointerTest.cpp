@@ -272,7 +272,7 @@ TEST_F(UiPointerTest, ButtonTintFollowsItsState) {
     StepFrame();
     EXPECT_EQ(image->Tint(), tints.disabled);
     image->SetColor({1, 0, 0, 1});
-    EXPECT_EQ(image->DrawColor(), (Color{0.78f, 0, 0, 0.5f})) << "the tint multiplies the colour";
+    EXPECT_EQ(image->DrawColor(), (Color{0.78f, 0, 0, 1})) << "the tint multiplies the colour";
 }
 
 TEST_F(UiPointerTest, ListenersEndWithTheirSubscriptionOrTheirGroup) {

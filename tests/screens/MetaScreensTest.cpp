@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
 #include "economy/currency/GameCurrencyManager.h"
@@ -121,7 +124,16 @@ TEST_F(MetaScreensTest, StarChestPopup) {
     auto* popup = world().FindFirstActive<StarChestPopupUI>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->statusTxt.Get()->Text(), "72/100");
-    EXPECT_TRUE(Dimmed(Shot("star-chest-popup")));
+    Button* claim = popup->claimButton.Get();
+    ASSERT_NE(claim, nullptr);
+    EXPECT_FALSE(claim->Interactable());
+    const auto image = Shot("star-chest-popup");
+    EXPECT_TRUE(Dimmed(image));
+    // The face left of the caption: grey, not the green of a claimable chest.
+    const UiRect face = claim->GetComponent<RectTransform>()->ScreenRect();
+    const Color c = image.ColorAt(static_cast<int>(face.x + 14), static_cast<int>(face.Center().y));
+    EXPECT_LT(std::max({std::abs(c.r - c.g), std::abs(c.g - c.b), std::abs(c.r - c.b)}), 0.03f)
+        << c.r << " " << c.g << " " << c.b;
 }
 
 TEST_F(MetaScreensTest, DailyRewardPanelWithAClaimedAReadyAndALockedDay) {

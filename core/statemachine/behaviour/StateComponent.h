@@ -25,6 +25,8 @@ public:
 
     virtual std::string ID() const = 0;
     virtual void OnUpdate() = 0;
+    // Every fixed step of the engine while current.
+    virtual void OnFixedUpdate() {}
     virtual void OnAwake() {}
     virtual void OnEnter() = 0;
     virtual void OnExit() = 0;

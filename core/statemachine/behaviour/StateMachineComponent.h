@@ -19,7 +19,9 @@ namespace Zorvik::Utilities::StateMachine::Behaviour {
 // default; none marked leaves it waiting for a ChangeState.
 //
 // Every frame, unless manualUpdate is set, the current state's OnUpdate
-// runs; ManualUpdate runs it when manualUpdate is set. A change asked for
+// runs; ManualUpdate runs it when manualUpdate is set. Every fixed step of
+// the engine the current state's OnFixedUpdate runs, manualUpdate set or
+// not. A change asked for
 // while a change is running (from an OnExit or OnEnter) runs right after
 // it, in the order asked: every state entered is exited before the next is
 // entered, and none is exited twice.
@@ -27,6 +29,8 @@ template <class T>
 class StateMachineComponent : public StateMachineComponentBase {
 public:
     bool manualUpdate = false;
+
+    StateMachineComponent() { UseFixedUpdate(); }
 
     void ChangeState(const std::string& id) override {
         pending_.push_back(id);
@@ -51,6 +55,9 @@ public:
 
 protected:
     void Start() override { OnStart(); }
+    void FixedUpdate() override {
+        if (auto* state = currentState.Get()) state->OnFixedUpdate();
+    }
     void Update() override {
         if (manualUpdate) return;
         if (auto* state = currentState.Get()) state->OnUpdate();
