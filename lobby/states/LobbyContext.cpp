@@ -1,6 +1,7 @@
 #include "lobby/states/LobbyContext.h"
 
 #include "economy/currency/GameCurrencyManager.h"
+#include "lobby/buildings/BuildingPart.h"
 #include "lobby/events/LobbyEvents.h"
 
 namespace Emberlane {

@@ -6,11 +6,12 @@
 #include "core/statemachine/behaviour/StateContextComponent.h"
 #include "economy/currency/GameCurrency.h"
 #include "lobby/buildings/BuildingManager.h"
-#include "lobby/buildings/BuildingPart.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
 
 namespace Emberlane {
+
+class BuildingPart;
 
 // What the lobby's states share: the widgets hidden while building, the
 // building panel and its hold button, the building manager, the brick
