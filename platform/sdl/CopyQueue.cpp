@@ -8,7 +8,7 @@ namespace {
 // Covers smaller than this are not worth the bookkeeping.
 constexpr int kMinCoverArea = 1024;
 // A copy cut into more pieces than this is drawn as it is.
-constexpr std::size_t kMaxPieces = 16;
+constexpr std::size_t kMaxPieces = 64;
 
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
