@@ -115,14 +115,16 @@ const BakedTextures::Baked* BakedTextures::Make(const Key& key, const Sprite& sp
     Entry& e = entries_[key];
     e.source = sprite.Source();
     e.pixelSize = sprite.PixelSize();
-    e.baked = {texture.get(), image->width, image->height, pad, OpaqueCore(*image)};
+    e.baked = {texture.get(), image->width, image->height, pad, OpaqueCore(*image), VisibleBounds(*image)};
     e.owner = std::move(texture);
     e.lastUsed = frame_;
     return &e.baked;
 }
 
 void BakedTextures::Draw(const Baked& baked, Vec2 centre, const SDL_Rect* part) {
-    const SDL_Rect src = part ? *part : SDL_Rect{0, 0, baked.width, baked.height};
+    const SDL_Rect whole = part ? *part : SDL_Rect{0, 0, baked.width, baked.height};
+    SDL_Rect src;
+    if (!SDL_IntersectRect(&whole, &baked.visible, &src)) return;
     const SDL_Rect dst{static_cast<int>(std::lround(centre.x - static_cast<float>(baked.width) * 0.5f)) + src.x,
                        static_cast<int>(std::lround(centre.y - static_cast<float>(baked.height) * 0.5f)) + src.y, src.w, src.h};
     queue_.Add(baked.texture, src, dst, baked.opaque);

@@ -34,6 +34,7 @@ public:
         int width = 0, height = 0;  // the whole texture; its centre is the picture's
         int pad = 0;                // transparent border of an unturned picture
         SDL_Rect opaque{};          // a rectangle of fully opaque pixels in it
+        SDL_Rect visible{};         // the smallest rectangle holding every pixel that is not fully transparent
     };
     static constexpr long kKeepFrames = 120;
     static constexpr long kMaxPixels = 1 << 22;  // larger pictures are drawn the general way

@@ -8,7 +8,7 @@ namespace {
 // Covers smaller than this are not worth the bookkeeping.
 constexpr int kMinCoverArea = 1024;
 // A copy cut into more pieces than this is drawn as it is.
-constexpr std::size_t kMaxPieces = 16;
+constexpr std::size_t kMaxPieces = 64;
 
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -27,13 +27,14 @@ void Subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& ou
 
 void CopyQueue::Add(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_Rect opaque) {
     if (src.w <= 0 || src.h <= 0) return;
-    copies_.push_back({texture, src, dst});
-    SDL_Rect cover;
-    if (opaque.w * opaque.h >= kMinCoverArea && SDL_IntersectRect(&opaque, &src, &cover)) {
+    SDL_Rect cover{};
+    const bool covers = opaque.w * opaque.h >= kMinCoverArea && SDL_IntersectRect(&opaque, &src, &cover);
+    if (covers) {
         cover.x += dst.x - src.x;
         cover.y += dst.y - src.y;
-        covers_.emplace_back(copies_.size() - 1, cover);
     }
+    copies_.push_back({texture, src, dst, covers ? cover : SDL_Rect{}});
+    if (covers) covers_.emplace_back(copies_.size() - 1, cover);
 }
 
 void CopyQueue::Flush() {
@@ -61,8 +62,23 @@ void CopyQueue::Flush() {
 }
 
 void CopyQueue::Draw(const Copy& c, const SDL_Rect& part) {
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&part, &c.opaque, &inside)) {
+        DrawPiece(c, part, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // Blending a fully opaque pixel writes it as it is.
+    DrawPiece(c, inside, SDL_BLENDMODE_NONE);
+    blended_.clear();
+    Subtract(part, inside, blended_);
+    for (const SDL_Rect& p : blended_) DrawPiece(c, p, SDL_BLENDMODE_BLEND);
+}
+
+void CopyQueue::DrawPiece(const Copy& c, const SDL_Rect& part, SDL_BlendMode mode) {
     const SDL_Rect src{c.src.x + part.x - c.dst.x, c.src.y + part.y - c.dst.y, part.w, part.h};
+    if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(c.texture, mode);
     SDL_RenderCopy(renderer_, c.texture, &src, &part);
+    if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace Zorvik::Platform

@@ -8,7 +8,8 @@ namespace Zorvik::Platform {
 
 // Pixel-for-pixel texture copies gathered and drawn together, back to front,
 // leaving out what a later copy covers with fully opaque pixels: a software
-// renderer pays for every pixel it blends, hidden or not.
+// renderer pays for every pixel it blends, hidden or not. A copy's own opaque
+// part is copied without blending (the same pixels, at a fraction of the cost).
 class CopyQueue {
 public:
     explicit CopyQueue(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -23,13 +24,15 @@ private:
     struct Copy {
         SDL_Texture* texture;
         SDL_Rect src, dst;
+        SDL_Rect opaque;  // viewport pixels; empty when too small to count
     };
     void Draw(const Copy& c, const SDL_Rect& part);
+    void DrawPiece(const Copy& c, const SDL_Rect& part, SDL_BlendMode mode);
 
     SDL_Renderer* renderer_;
     std::vector<Copy> copies_;
     std::vector<std::pair<std::size_t, SDL_Rect>> covers_;  // copy index, opaque part in viewport pixels
-    std::vector<SDL_Rect> pieces_, next_;
+    std::vector<SDL_Rect> pieces_, next_, blended_;
 };
 
 }  // namespace Zorvik::Platform

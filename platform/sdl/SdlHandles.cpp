@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlHandles.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/sdl/TtfLibrary.h"
@@ -23,6 +24,23 @@ PixelImage ToPixelImage(SDL_Surface* surface) {
                     base + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->pitch), rowBytes);
     if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
     return out;
+}
+
+SDL_Rect VisibleBounds(const PixelImage& image) {
+    int x0 = image.width, x1 = -1, y0 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+        int first = 0;
+        while (first < image.width && (row[first] >> 24) == 0) ++first;
+        if (first == image.width) continue;
+        int last = image.width - 1;
+        while ((row[last] >> 24) == 0) --last;
+        if (y0 < 0) y0 = y;
+        y1 = y;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+    }
+    return y0 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, const PixelImage& image) {

@@ -25,6 +25,9 @@ using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
 // The surface's pixels as a PixelImage (any pixel format); empty on failure.
 PixelImage ToPixelImage(SDL_Surface* surface);
+// The smallest rectangle outside which every pixel of the image is fully
+// transparent (empty when all are): a blended copy of those pixels changes nothing.
+SDL_Rect VisibleBounds(const PixelImage& image);
 // A static ARGB8888 texture with linear filtering and alpha blending.
 TexturePtr MakeTexture(SDL_Renderer* renderer, const PixelImage& image);
 

@@ -60,8 +60,13 @@ void SdlRenderer::Draw(Engine& engine, PixelRect view) {
 
     SDL_RenderSetViewport(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    int outputWidth = 0, outputHeight = 0;
+    const bool bars = SDL_GetRendererOutputSize(r, &outputWidth, &outputHeight) != 0 || view.x > 0 || view.y > 0 ||
+                      view.x + view.width < outputWidth || view.y + view.height < outputHeight;
+    if (bars) {  // the view's own fill covers the rest
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     const SDL_Rect viewport{view.x, view.y, view.width, view.height};
     SDL_RenderSetViewport(r, &viewport);
 

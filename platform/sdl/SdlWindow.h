@@ -12,7 +12,8 @@ namespace Zorvik::Platform {
 class Engine;
 
 // A resizable desktop window showing the game's portrait view letterboxed
-// (bars outside the 9:16 area), with a hardware renderer when there is one.
+// (bars outside the 9:16 area), with a hardware renderer when there is one
+// (SDL's software renderer where OpenGL is only a software rasteriser).
 // Needs an SdlContext opened for a display.
 class SdlWindow {
 public:

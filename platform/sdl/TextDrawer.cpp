@@ -153,9 +153,15 @@ void TextDrawer::Draw(const UiDrawItem& item) {
         }
         const CachedTexture* t = memo.pieces[i];
         const Vec2 p = place(piece.x, piece.y);
-        if (t) {
+        if (t && turn.Any()) {
             DrawTexture(renderer_, *t, nullptr, SDL_FRect{p.x, p.y, static_cast<float>(t->width), static_cast<float>(t->height)},
                         item.color, turn);
+        } else if (t) {  // pixel for pixel: only the part with ink
+            const SDL_Rect& ink = t->visible;
+            DrawTexture(renderer_, *t, &ink,
+                        SDL_FRect{p.x + static_cast<float>(ink.x), p.y + static_cast<float>(ink.y), static_cast<float>(ink.w),
+                                  static_cast<float>(ink.h)},
+                        item.color);
         } else if (const CachedTexture* white = sprites_.White()) {
             Color faint = item.color;
             faint.a *= 0.35f;

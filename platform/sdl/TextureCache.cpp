@@ -17,7 +17,7 @@ const CachedTexture* TextureCache::Add(const std::string& key, const PixelImage&
     if (!texture) return nullptr;
     Entry& e = entries_[key];
     if (e.owner) ++generation_;
-    e.info = {texture.get(), image.width, image.height, pad, frame_};
+    e.info = {texture.get(), image.width, image.height, pad, VisibleBounds(image), frame_};
     e.owner = std::move(texture);
     return &e.info;
 }

@@ -14,6 +14,7 @@ struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // the whole texture
     int pad = 0;                // border on each side, texture pixels
+    SDL_Rect visible{};         // VisibleBounds of its pixels
     mutable long lastUsed = 0;  // the cache's frame of the last draw
     int ContentWidth() const { return width - 2 * pad; }
     int ContentHeight() const { return height - 2 * pad; }

@@ -1,5 +1,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InlineSprites.h"
@@ -281,6 +283,36 @@ class SdlRendererWithoutFontsTest : public SdlSceneTest {
         return SdlOffscreen::Create(kWidth, kHeight, error, missing);
     }
 };
+
+// Outside the view the target is black; a view over the whole target leaves
+// nothing of the previous frame either.
+TEST_F(SdlRendererTest, BarsAroundTheViewAreBlackAndAFullViewCoversEverything) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(target);
+    SdlRenderer renderer(target.get());
+    const std::uint32_t stale = PackArgb(255, 255, 0, 255);
+    struct Case {
+        PixelRect view;
+        Vec2 bar;  // a pixel outside the view, or inside when there is none
+        Color barColor;
+    };
+    const Case cases[] = {
+        {{100, 0, 100, 200}, {50, 100}, Color::Black()},
+        {{0, 50, 300, 100}, {150, 20}, Color::Black()},
+        {{0, 0, 300, 200}, {5, 5}, kBackground},
+    };
+    for (const Case& c : cases) {
+        SDL_FillRect(surface.get(), nullptr, stale);
+        StepFrame();
+        renderer.Draw(engine(), c.view);
+        SDL_RenderFlush(target.get());
+        const PixelImage frame = ToPixelImage(surface.get());
+        EXPECT_TRUE(Near(At(frame, c.bar), c.barColor)) << c.view.x << "," << c.view.y;
+        EXPECT_TRUE(Near(At(frame, {c.view.x + c.view.width / 2.f, c.view.y + c.view.height / 2.f}), kBackground));
+        EXPECT_EQ(Count(frame, {0, 0, 300, 200}, [&](Color px) { return Near(px, UnpackArgb(stale)); }), 0);
+    }
+}
 
 TEST_F(SdlRendererWithoutFontsTest, TextAndEmojiFallBackToPlaceholders) {
     auto& label = UiBox("label", {50, 100, 440, 100}).AddComponent<TextLabel>();
