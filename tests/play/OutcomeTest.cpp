@@ -321,5 +321,34 @@ TEST_F(OutcomeTest, ALevelWonUnderAReviveOfferWithdrawsItUnpaid) {
     }
 }
 
+TEST_F(OutcomeTest, ADishAfterTheFailedPanelHasPaidCountsForNothing) {
+    Start(0);
+    ClearAllButTheLastDish();
+    // The last piece held past the clock, released under the offer, declined while it flies.
+    Pointer().Press({39.6f, 500}).MoveTo({150, 500}).MoveTo({270, 500});
+    while (!Pointer().Idle()) StepFrame();
+    RunOut();
+    ASSERT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime);
+    MealController* last = Piece(0, 0);
+    Pointer().Release({270, 500});
+    StepFrame();
+    Decline();
+    ASSERT_EQ(Lose().Shown(), LosePopup::Panel::Failed);
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(last->IsMoving()) << "declined while the last piece flies";
+    const int stars = Currency("Star").Value(), combo = Combo().Star;
+    StepSeconds(2);
+    for (auto& slot : ServiceLocator::Get<GameMapUI>()->ListMachine.at(1)->Meals)
+        EXPECT_EQ(slot.Get(), nullptr) << "the dish leaves the board";
+    EXPECT_EQ(Orders().mealsComplete, 3);
+    EXPECT_EQ(Info().txtMealRemain.Get()->Text(), "3/6");
+    EXPECT_FLOAT_EQ(Orders().mealBarFillAmount->FillAmount(), 0.5f);
+    EXPECT_EQ(Combo().Star, combo) << "no stars after they were paid";
+    EXPECT_FALSE(Input().IsEndGame);
+    EXPECT_FALSE(Win().gameObject().ActiveSelf());
+    EXPECT_EQ(Lose().Shown(), LosePopup::Panel::Failed);
+    EXPECT_EQ(Currency("Star").Value(), stars);
+}
+
 }  // namespace
 }  // namespace Emberlane
