@@ -60,6 +60,11 @@ void BoosterUI::HoldButton(double seconds) {
 }
 
 void BoosterUI::OnClick() {
+    // Out of time: like a press on a piece, nothing fires or is paid until a revive adds time.
+    if (const auto* info = ServiceLocator::Get<LevelInfoUI>(); info && info->TimeUp()) {
+        if (ActionOnClick) ActionOnClick();
+        return;
+    }
     if (auto* hands = ServiceLocator::Get<HintHandManager>()) hands->HideHint();
     if (auto* board = ServiceLocator::Get<GameMapUI>()) board->StopShake();
     if (auto* input = ServiceLocator::Get<InputController>()) input->ResetStateMeal();

@@ -9,6 +9,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
+#include "play/outcome/PopupManager.h"
 
 namespace Emberlane {
 
@@ -29,6 +30,7 @@ P::Vec3 ComboStarUI::WorldOf(P::GameObject* icon) const {
 }
 
 void ComboStarUI::AddStar(P::Vec3 position) {
+    if (PopupManager::LevelFailed()) return;  // the stars have been paid
     combo += 1;
     time = static_cast<float>(CountDownTime);
     const float a = 1.0f + 0.4f * static_cast<float>(combo);

@@ -15,6 +15,7 @@ namespace Emberlane {
 // The combo and the level's stars: each dish raises the combo, adds
 // floor(1 + 0.4 x combo) stars and flies star trails to the star counter;
 // the combo falls back to 1 after CountDownTime seconds without a dish.
+// A dish after the failed panel has paid the stars adds nothing.
 class ComboStarUI final : public Zorvik::Platform::Component {
 public:
     static constexpr double kTrailSeconds = 0.75;

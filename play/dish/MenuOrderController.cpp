@@ -30,17 +30,17 @@ void MenuOrderController::CompleteDish(const std::vector<P::Handle<MealControlle
     P::GameObject* container = dishContainer.Get();
     if (P::Handle<P::GameObject> made = engine().Instantiate(DishCompleteTmp, container ? &container->transform() : nullptr))
         if (auto* dish = made->GetComponent<DishCompleteUI>()) dish->CompleteDish(meals);
+    // A failed level's outcome is final: the dish leaves the board and counts for nothing.
+    if (PopupManager::LevelFailed()) return;
     mealsComplete += static_cast<int>(meals.size());
     if (auto* info = ServiceLocator::Get<LevelInfoUI>()) info->UpdateMealRemaining(mealsComplete);
     const float goal = MealCount();
     if (auto* bar = mealBarFillAmount.Get()) bar->SetFillAmount(goal > 0 ? mealsComplete / goal : 1.f);
     if (ended_ || goal > static_cast<float>(mealsComplete)) return;
-    auto* popups = ServiceLocator::Get<PopupManager>();
-    LosePopup* lose = popups ? popups->losePopup.Get() : nullptr;
-    if (lose && lose->HasFailed()) return;
     ended_ = true;
     if (auto* input = ServiceLocator::Get<InputController>()) input->IsEndGame = true;
-    if (lose) lose->WithdrawOffer();
+    if (auto* popups = ServiceLocator::Get<PopupManager>())
+        if (auto* lose = popups->losePopup.Get()) lose->WithdrawOffer();
     engine().Service<P::TweenManager>().DelayedCall(kWinPopupDelay, [] {
         if (auto* popups = ServiceLocator::Get<PopupManager>()) popups->ShowWinPopup();
     }, P::TweenTarget(*this));

@@ -13,8 +13,9 @@ namespace Emberlane {
 // Counts the served pieces against the level's goal, fills the goal bar and
 // ends the level once: the dish that serves the last piece sets
 // InputController::IsEndGame and asks for the win popup one second later,
-// exactly once, whatever dishes follow. A level whose failed panel has paid
-// is not won by a later dish; a revive offer up at the win is withdrawn.
+// exactly once, whatever dishes follow. Once the failed panel has paid, a
+// later dish still leaves the board but counts for nothing: not served, not
+// on the goal bar, no win. A revive offer up at the win is withdrawn.
 class MenuOrderController final : public Zorvik::Platform::Component {
 public:
     static constexpr double kWinPopupDelay = 1.0;

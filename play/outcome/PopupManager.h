@@ -16,6 +16,8 @@ public:
 
     // The win popup, one second after the last dish.
     virtual void ShowWinPopup();
+    // The level scene's failed panel has paid: the level's outcome is final.
+    static bool LevelFailed();
 
 protected:
     void Awake() override;

@@ -431,9 +431,11 @@ elseif(CASE STREQUAL "one_outcome_per_level")
   # Released in time, the last piece lands after the clock has run out and
   # wins: the win pays and no lose panel pays. Held past the clock and
   # released under the revive offer, which is declined while it flies: the
-  # failed panel pays and the landing piece wins nothing.
-  set(orders "WinAsTheClockEnds|Start Level_1,Complete Level_1|2|1|50|200"
-             "FailedBeforeTheLastDishLands|Start Level_1,Fail Level_1|1|0|0|-")
+  # failed panel pays and the landing piece counts for nothing: the goal
+  # text stays as it was when the level failed. Either way the star counter
+  # shows the stars paid and only the outcome's popup is up.
+  set(orders "WinAsTheClockEnds|Start Level_1,Complete Level_1|2|1|50|200|6/6|WinPopup(Clone)|LosePopup(Clone)"
+             "FailedBeforeTheLastDishLands|Start Level_1,Fail Level_1|1|0|0|-|3/6|LosePopup(Clone)/Failed|WinPopup(Clone)")
   foreach(order IN LISTS orders)
     string(REPLACE "|" ";" fields "${order}")
     list(GET fields 0 script)
@@ -443,9 +445,21 @@ elseif(CASE STREQUAL "one_outcome_per_level")
     list(GET fields 3 level)
     list(GET fields 4 brick)
     list(GET fields 5 coin)
+    list(GET fields 6 goal)
+    list(GET fields 7 shown)
+    list(GET fields 8 hidden)
     run(code text --frames 3900 --seed 3 --pointer-script "${SOURCE}/${script}.pointer"
-        --data-dir "${WORK}/${script}" --cloud-dir "${WORK}/${script}-cloud")
+        --data-dir "${WORK}/${script}" --cloud-dir "${WORK}/${script}-cloud" --dump-scene "${WORK}/${script}.json")
     expect_code("${code}" 0 "${text}")
+    file(READ "${WORK}/${script}.json" dump)
+    find_object("${dump}" "LevelHud(Clone)/TopPanel/GoalBar/GoalText" goalText)
+    expect_json("${dump}" "${goal}" objects ${goalText} text)
+    find_object("${dump}" "LevelHud(Clone)/TopPanel/StarText" starText)
+    expect_json("${dump}" "${star}" objects ${starText} text)
+    find_object("${dump}" "${shown}" shownAt)
+    expect_json("${dump}" "ON" objects ${shownAt} active)
+    find_object("${dump}" "${hidden}" hiddenAt)
+    expect_json("${dump}" "OFF" objects ${hiddenAt} active)
     progressions("${WORK}/${script}/analytics.jsonl" seen)
     if(NOT seen STREQUAL events)
       message(FATAL_ERROR "${script}: progression events \"${seen}\", expected \"${events}\"")

@@ -6,7 +6,10 @@
 #include "economy/hearts/HeartCurrency.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "play/board/GameMapUI.h"
+#include "play/booster/BoosterUI.h"
+#include "play/booster/BuyBoosterPopup.h"
 #include "play/dish/MenuOrderController.h"
 #include "play/input/InputController.h"
 #include "play/refill/RefillHeartPopup.h"
@@ -43,6 +46,23 @@ protected:
     MenuOrderController& Orders() { return *ServiceLocator::Get<MenuOrderController>(); }
     MealController* Piece(int grill, int slot) {
         return ServiceLocator::Get<GameMapUI>()->ListMachine.at(grill)->Meals.at(slot).Get();
+    }
+    // The first level's first move, then a dish released a few frames before
+    // the clock's last tick, so that it lands after it; its moving piece.
+    MealController* ReleaseAsTheClockEnds() {
+        FirstDrag();
+        Info().Time = 2;
+        Ticks(1);
+        MealController* released = Piece(0, 1);
+        Pointer().Wait(44).Drag({93.36f, 500}, {500.4f, 500}, 6);
+        while (!Pointer().Idle()) StepFrame();
+        for (int f = 0; f < 30 && Info().Time > 0; ++f) StepFrame();
+        return released;
+    }
+    BoosterUI* Booster(BoosterType type) {
+        for (auto* b : world().FindAllActive<BoosterUI>())
+            if (b->GetTypeBooster() == type) return b;
+        return nullptr;
     }
     // The first level's two first moves, the second a dish; the burger on
     // the left grill is left, its dish the last.
@@ -268,14 +288,7 @@ TEST_F(OutcomeTest, RetryFromTheFailedPanel) {
 
 TEST_F(OutcomeTest, TheReviveOfferWaitsForAMoveReleasedInTime) {
     Start(0);
-    FirstDrag();
-    Info().Time = 2;
-    Ticks(1);
-    // Released a few frames before the clock's last tick, so it lands after it.
-    MealController* released = Piece(0, 1);
-    Pointer().Wait(44).Drag({93.36f, 500}, {500.4f, 500}, 6);
-    while (!Pointer().Idle()) StepFrame();
-    for (int f = 0; f < 30 && Info().Time > 0; ++f) StepFrame();
+    MealController* released = ReleaseAsTheClockEnds();
     ASSERT_EQ(Info().Time, 0);
     ASSERT_NE(released, nullptr);
     ASSERT_TRUE(released->IsMoving()) << "the clock ran out while it flies";
@@ -286,6 +299,56 @@ TEST_F(OutcomeTest, TheReviveOfferWaitsForAMoveReleasedInTime) {
     StepSeconds(0.3);
     EXPECT_EQ(Orders().mealsComplete, 3) << "its dish, not the last";
     EXPECT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime) << "the offer, once the move has settled";
+}
+
+// While the move settles after the clock has run out the booster bar is
+// still up, and an auto-pack would serve the level's last dish.
+TEST_F(OutcomeTest, ABoosterOutOfTimeFiresAndSpendsNothingUntilARevive) {
+    struct Case {
+        const char* name;
+        BoosterType type;
+        int held;
+    };
+    const Case cases[] = {
+        {"auto-pack held", BoosterType::AutoPack, 1},
+        {"shuffle held", BoosterType::Shuffle, 1},
+        {"time freeze held", BoosterType::TimeFreeze, 1},
+        {"auto-pack with none held: no purchase popup", BoosterType::AutoPack, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (SceneId() == 0) Start(0);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        if (const int add = c.held - Data().GetBoostAmount(c.type); add > 0) Data().AddBooster(c.type, add, "");
+        ASSERT_EQ(Data().GetBoostAmount(c.type), c.held);
+        SetAmount("Coin", 500);
+        MealController* released = ReleaseAsTheClockEnds();
+        ASSERT_EQ(Info().Time, 0);
+        ASSERT_TRUE(released && released->IsMoving());
+        BoosterUI* booster = Booster(c.type);
+        ASSERT_NE(booster, nullptr);
+        Click(booster->btnClick.Get());
+        auto* popup = ServiceLocator::Get<BuyBoosterPopup>();
+        EXPECT_EQ(Data().GetBoostAmount(c.type), c.held);
+        EXPECT_FALSE(popup->IsShown());
+        EXPECT_FALSE(Info().IsFreeze);
+        EXPECT_FALSE(Info().isUseBooster);
+        StepSeconds(0.3);
+        EXPECT_EQ(Orders().mealsComplete, 3) << "the move's dish alone";
+        EXPECT_FALSE(Input().IsEndGame);
+        ASSERT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime);
+        Click(Lose().btnReviveTimeCoin.Get());
+        ASSERT_EQ(Lose().Shown(), LosePopup::Panel::Hidden);
+        EXPECT_EQ(Data().GetCoin(), 200) << "the revive alone was paid";
+        Click(booster->btnClick.Get());
+        if (c.held) {
+            EXPECT_EQ(Data().GetBoostAmount(c.type), 0) << "fires once the revive has added time";
+        } else {
+            EXPECT_TRUE(popup->IsShown());
+            Click(popup->btnClose.Get());
+        }
+    }
 }
 
 TEST_F(OutcomeTest, ALevelWonUnderAReviveOfferWithdrawsItUnpaid) {
@@ -319,6 +382,35 @@ TEST_F(OutcomeTest, ALevelWonUnderAReviveOfferWithdrawsItUnpaid) {
         EXPECT_EQ(Currency("Star").Value(), stars + Combo().Star) << "the win's stars alone";
         EXPECT_EQ(Data().GetCoin(), coins) << "no consolation";
     }
+}
+
+TEST_F(OutcomeTest, ADishAfterTheFailedPanelHasPaidCountsForNothing) {
+    Start(0);
+    ClearAllButTheLastDish();
+    // The last piece held past the clock, released under the offer, declined while it flies.
+    Pointer().Press({39.6f, 500}).MoveTo({150, 500}).MoveTo({270, 500});
+    while (!Pointer().Idle()) StepFrame();
+    RunOut();
+    ASSERT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime);
+    MealController* last = Piece(0, 0);
+    Pointer().Release({270, 500});
+    StepFrame();
+    Decline();
+    ASSERT_EQ(Lose().Shown(), LosePopup::Panel::Failed);
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(last->IsMoving()) << "declined while the last piece flies";
+    const int stars = Currency("Star").Value(), combo = Combo().Star;
+    StepSeconds(2);
+    for (auto& slot : ServiceLocator::Get<GameMapUI>()->ListMachine.at(1)->Meals)
+        EXPECT_EQ(slot.Get(), nullptr) << "the dish leaves the board";
+    EXPECT_EQ(Orders().mealsComplete, 3);
+    EXPECT_EQ(Info().txtMealRemain.Get()->Text(), "3/6");
+    EXPECT_FLOAT_EQ(Orders().mealBarFillAmount->FillAmount(), 0.5f);
+    EXPECT_EQ(Combo().Star, combo) << "no stars after they were paid";
+    EXPECT_FALSE(Input().IsEndGame);
+    EXPECT_FALSE(Win().gameObject().ActiveSelf());
+    EXPECT_EQ(Lose().Shown(), LosePopup::Panel::Failed);
+    EXPECT_EQ(Currency("Star").Value(), stars);
 }
 
 }  // namespace
