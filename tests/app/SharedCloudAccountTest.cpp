@@ -216,5 +216,38 @@ TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffGivesWayToTheAccoun
     }
 }
 
+// An install with a level counter of 4 and nothing else opens the lobby while
+// cut off: the buildings' records it writes there are its defaults, and on
+// its next start the account's building progress stands.
+TEST_F(SharedCloudAccountTest, AFirstLobbyCutOffKeepsTheAccountsBuildings) {
+    fs::create_directories(cloud);
+    const fs::path b = dir / "B";
+    fs::create_directories(b);
+    const Json account = Json::parse(R"json({
+        "LevelGamePlay":{"type":"int","value":4,"written":1767225600.5},
+        "BuildingManager":{"type":"string","value":"{\"currentBuildingIndex\":0,\"isLastBuildingCompleted\":false}","written":1767225600.5},
+        "Building_Bakery(Clone)":{"type":"string","value":"{\"buildingPartCurrentBricks\":[4,0,0,0]}","written":1767225600.5}})json");
+    std::ofstream(cloud / "account.json") << Json{{"version", 1}, {"values", account}}.dump() << '\n';
+    std::ofstream(b / "cloud-device.json")
+        << Json{{"version", 1}, {"values", {{"LevelGamePlay", account["LevelGamePlay"]}}}}.dump() << '\n';
+    {
+        Platform::FileLock other(cloud / "account.json.lock");
+        ASSERT_TRUE(other.Held()) << other.Error();
+        const std::string out = Run(b, {"--frames", "200"});
+        EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+        EXPECT_NE(out.find("Successfully loaded building 0"), std::string::npos) << out;
+    }
+    const Json cutOff = Values(b / "cloud-device.json");
+    EXPECT_TRUE(cutOff.contains("Building_Bakery(Clone)"));
+    for (const auto& [key, entry] : cutOff.items())
+        EXPECT_EQ(IsDefault(entry), key != "LevelGamePlay") << key << " after the first lobby: " << entry.dump();
+
+    const std::string out = Run(b, {"--frames", "120"});
+    EXPECT_NE(out.find("Load cloud result: True"), std::string::npos) << out;
+    const Json merged = Values(cloud / "account.json");
+    for (const auto& [key, entry] : account.items()) EXPECT_EQ(merged[key], entry) << key;
+    EXPECT_EQ(Saved(b / "cloud-device.json", "Building_Bakery(Clone)"), account["Building_Bakery(Clone)"]["value"]);
+}
+
 }  // namespace
 }  // namespace Zorvik::Testing
