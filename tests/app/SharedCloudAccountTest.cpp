@@ -166,42 +166,43 @@ TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffGivesWayToTheAccoun
     const long long now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const long long today = now / kDay * kDay;
-    const std::string yesterday = std::to_string(today - kDay);
-    const std::string yesterdayWritten = std::to_string(today - kDay + 3600);
+    // Saved yesterday by an install that played.
+    auto played = [&](const char* type, const Json& value) {
+        return Json{{"type", type}, {"value", value}, {"written", today - kDay + 3600}};
+    };
+    const Json account = {{"LevelGamePlay", played("int", 4)},
+                          {"daily_time", played("string", std::to_string(today - kDay))},
+                          {"DAILY_REWARD_FREE_CLAIMED", played("bool", true)},
+                          {"DAILY_REWARD_LAST_AD", played("int", 0)},
+                          {"DAILY_REWARD_CURRENT_PACKAGE", played("int", 0)}};
     struct Case {
         const char* name;
-        bool inTheLobby;       // B holds a level counter of 4 (no daily reward), so it opens the lobby
-        bool takesTheGift;     // B claims the free gift while cut off
-        bool claimableAgain;   // the gift can be claimed on B's next start
+        // B claims the free gift while cut off: it holds a level counter of
+        // 4 (and no daily reward), so it opens the lobby.
+        bool takesTheGift;
+        bool claimableAgain;  // the gift can be claimed on B's next start
     };
     const Case cases[] = {
-        {"B only starts", false, false, true},
-        {"B takes the gift", true, true, false},
+        {"B only starts", false, true},
+        {"B takes the gift", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         fs::create_directories(cloud);
         const fs::path b = dir / "B";
-        auto entry = [&](const char* key, const char* type, const std::string& value) {
-            return "\"" + std::string(key) + "\":{\"type\":\"" + type + "\",\"value\":" + value +
-                   ",\"written\":" + yesterdayWritten + "}";
-        };
-        std::ofstream(cloud / "account.json")
-            << R"({"version":1,"values":{)" << entry("LevelGamePlay", "int", "4") << ','
-            << entry("daily_time", "string", '"' + yesterday + '"') << ','
-            << entry("DAILY_REWARD_FREE_CLAIMED", "bool", "true") << ',' << entry("DAILY_REWARD_LAST_AD", "int", "0")
-            << ',' << entry("DAILY_REWARD_CURRENT_PACKAGE", "int", "0") << "}}\n";
-        if (c.inTheLobby) {
+        std::ofstream(cloud / "account.json") << Json{{"version", 1}, {"values", account}}.dump() << '\n';
+        if (c.takesTheGift) {
             fs::create_directories(b);
             std::ofstream(b / "cloud-device.json")
-                << R"({"version":1,"values":{)" << entry("LevelGamePlay", "int", "4") << "}}\n";
+                << Json{{"version", 1}, {"values", {{"LevelGamePlay", account["LevelGamePlay"]}}}}.dump() << '\n';
         }
         {
             Platform::FileLock other(cloud / "account.json.lock");
             ASSERT_TRUE(other.Held()) << other.Error();
             std::vector<std::string> args = {"--frames", c.takesTheGift ? "460" : "200"};
-            if (c.takesTheGift) args.insert(args.end(), {"--pointer-script", Delayed("LobbyDailyGift.pointer", 200).string()});
+            if (c.takesTheGift)
+                args.insert(args.end(), {"--pointer-script", Delayed("LobbyDailyGift.pointer", 200).string()});
             const std::string out = Run(b, args);
             EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
             EXPECT_EQ(out.find("DailyFreeReward") != std::string::npos, c.takesTheGift) << out;
