@@ -82,6 +82,9 @@ std::int64_t ZKit::Calendar::GetSaveDaily() {
     return value;
 }
 
-void ZKit::Calendar::SaveDailyTime() { SaveLoad::Save(DAILY_TIME, std::to_string(TodayMidnight())); }
+// The day is bookkeeping, never set by play: saved as a default, it gives
+// way in a merge to a day whose rewards were played somewhere (the daily
+// reward keeps its day as saved once the day's state is played).
+void ZKit::Calendar::SaveDailyTime() { SaveLoad::SaveAsDefault(DAILY_TIME, std::to_string(TodayMidnight())); }
 
 }  // namespace Zorvik

@@ -32,6 +32,13 @@ void CloudSaveHandler::Save(const std::string& key, const std::string& value) { 
 void CloudSaveHandler::Save(const std::string& key, int value) { Store().SetInt(key, value); }
 void CloudSaveHandler::Save(const std::string& key, float value) { Store().SetFloat(key, value); }
 void CloudSaveHandler::Save(const std::string& key, bool value) { Store().SetBool(key, value); }
+void CloudSaveHandler::SaveAsDefault(const std::string& key, const std::string& value) {
+    Store().SetStringAsDefault(key, value);
+}
+void CloudSaveHandler::SaveAsDefault(const std::string& key, int value) { Store().SetIntAsDefault(key, value); }
+void CloudSaveHandler::SaveAsDefault(const std::string& key, float value) { Store().SetFloatAsDefault(key, value); }
+void CloudSaveHandler::SaveAsDefault(const std::string& key, bool value) { Store().SetBoolAsDefault(key, value); }
+void CloudSaveHandler::KeepAsSaved(const std::string& key) { Store().KeepAsSaved(key); }
 
 // The store hands out the default for a missing key itself, and so knows a
 // later save of that default for what it is.

@@ -16,6 +16,7 @@ public:
 
     using ISaveHandler::Load;
     using ISaveHandler::Save;
+    using ISaveHandler::SaveAsDefault;
 
     Platform::Routine Initialize() override;
     void Save(const std::string& key, const std::string& value) override;
@@ -28,6 +29,11 @@ public:
     bool Load(const std::string& key, bool defaultValue) override;
     bool HasKey(const std::string& key) override;
     void ManualSync() override;
+    void SaveAsDefault(const std::string& key, const std::string& value) override;
+    void SaveAsDefault(const std::string& key, int value) override;
+    void SaveAsDefault(const std::string& key, float value) override;
+    void SaveAsDefault(const std::string& key, bool value) override;
+    void KeepAsSaved(const std::string& key) override;
 
 private:
     static Platform::CloudKeyValueStore& Store();

@@ -50,6 +50,17 @@ public:
         static bool Load(const std::string& key, bool defaultValue);
         static bool HasKey(const std::string& key);
         static void ManualSync();
+        // A save of a value that play did not set (a fresh record, a draw, a
+        // day's bookkeeping): on the cloud store it never outranks the
+        // account's value while the device holds no value play set.
+        static void SaveAsDefault(const std::string& key, const std::string& value);
+        static void SaveAsDefault(const std::string& key, const char* value) { SaveAsDefault(key, std::string(value)); }
+        static void SaveAsDefault(const std::string& key, int value);
+        static void SaveAsDefault(const std::string& key, float value);
+        static void SaveAsDefault(const std::string& key, bool value);
+        // The value saved under `key` counts from now as one play set, as
+        // when play changed another part of the record it belongs to.
+        static void KeepAsSaved(const std::string& key);
     };
 
     // The daily calendar, in UTC: a day ends at 00:00 UTC. Days are counted

@@ -49,5 +49,20 @@ bool ZKit::SaveLoad::HasKey(const std::string& key) {
 void ZKit::SaveLoad::ManualSync() {
     if (auto* h = Handler("ManualSync")) h->ManualSync();
 }
+void ZKit::SaveLoad::SaveAsDefault(const std::string& key, const std::string& value) {
+    if (auto* h = Handler("SaveAsDefault")) h->SaveAsDefault(key, value);
+}
+void ZKit::SaveLoad::SaveAsDefault(const std::string& key, int value) {
+    if (auto* h = Handler("SaveAsDefault")) h->SaveAsDefault(key, value);
+}
+void ZKit::SaveLoad::SaveAsDefault(const std::string& key, float value) {
+    if (auto* h = Handler("SaveAsDefault")) h->SaveAsDefault(key, value);
+}
+void ZKit::SaveLoad::SaveAsDefault(const std::string& key, bool value) {
+    if (auto* h = Handler("SaveAsDefault")) h->SaveAsDefault(key, value);
+}
+void ZKit::SaveLoad::KeepAsSaved(const std::string& key) {
+    if (auto* h = Handler("KeepAsSaved")) h->KeepAsSaved(key);
+}
 
 }  // namespace Zorvik

@@ -132,7 +132,7 @@ void DailyRewardManager::SetupNewRewardPackage() {
 void DailyRewardManager::ResetDailyRewards() {
     if (!status_) status_.emplace();
     status_->Reset(engine().UtcNow());
-    Save();
+    Saved::SaveResetStatus(*status_);
     SetupNewRewardPackage();
     if (Saved::LoadResetOwed()) Saved::SaveResetOwed(false);
     onReset_.OnNext();

@@ -126,13 +126,24 @@ void SavedDailyRewardData::SaveStatus(const DailyRewardStatus& status) {
     ZKit::SaveLoad::Save(kFreeClaimed, status.HasTakenFreeReward());
     ZKit::SaveLoad::Save(kLastAd, status.LastClaimedAdRewardIndex());
     ZKit::SaveLoad::Save(kWatchedAds, status.CurrentWatchedAdsCount());
+    // Play on the day's status makes the day's whole record this device's
+    // own: a merge then never pairs it with another device's day or package.
+    for (const char* key : {kLastDate, kFreeClaimed, kLastAd, kWatchedAds, kPackage, ZKit::Calendar::DAILY_TIME})
+        ZKit::SaveLoad::KeepAsSaved(key);
 }
 
-void SavedDailyRewardData::SaveCurrentRewardPackageIndex(int index) { ZKit::SaveLoad::Save(kPackage, index); }
+void SavedDailyRewardData::SaveResetStatus(const DailyRewardStatus& status) {
+    ZKit::SaveLoad::SaveAsDefault(kLastDate, FormatDate(status.LastRewardDate()));
+    ZKit::SaveLoad::SaveAsDefault(kFreeClaimed, status.HasTakenFreeReward());
+    ZKit::SaveLoad::SaveAsDefault(kLastAd, status.LastClaimedAdRewardIndex());
+    ZKit::SaveLoad::SaveAsDefault(kWatchedAds, status.CurrentWatchedAdsCount());
+}
+
+void SavedDailyRewardData::SaveCurrentRewardPackageIndex(int index) { ZKit::SaveLoad::SaveAsDefault(kPackage, index); }
 
 int SavedDailyRewardData::LoadCurrentRewardPackageIndex() { return ZKit::SaveLoad::Load(kPackage, -1); }
 
-void SavedDailyRewardData::SaveResetOwed(bool owed) { ZKit::SaveLoad::Save(kResetOwed, owed); }
+void SavedDailyRewardData::SaveResetOwed(bool owed) { ZKit::SaveLoad::SaveAsDefault(kResetOwed, owed); }
 
 bool SavedDailyRewardData::LoadResetOwed() { return ZKit::SaveLoad::Load(kResetOwed, false); }
 

@@ -23,7 +23,15 @@ public:
     static constexpr const char* kResetOwed = "DAILY_REWARD_RESET_OWED";
 
     static DailyRewardStatus LoadStatus(double now);
+    // The status as play (or a repair of what was read) left it. The day's
+    // whole record, its day and package included, counts as set by play
+    // from then on (ZKit::SaveLoad::KeepAsSaved).
     static void SaveStatus(const DailyRewardStatus& status);
+    // The status a reset starts a day with, the package drawn for a day and
+    // the owed reset are never set by play: they are saved as defaults, so
+    // while the device holds no value play set under their keys they never
+    // outrank the account's (ZKit::SaveLoad::SaveAsDefault).
+    static void SaveResetStatus(const DailyRewardStatus& status);
     static void SaveCurrentRewardPackageIndex(int index);
     static int LoadCurrentRewardPackageIndex();
     static void ClearSavedData();

@@ -136,13 +136,16 @@ void StarChestManager::GenerateNewGoal() {
     SaveData();
 }
 
-void StarChestManager::SaveData() {
-    if (!data_) return;
+std::string StarChestManager::RecordText() const {
     SerializableStarChestData record;
     record.currentProgress = data_->CurrentProgress();
     record.currentGoalAmount = data_->CurrentGoalAmount();
     record.currentRewardIndices = data_->CurrentRewardIndices();
-    ZKit::SaveLoad::Save(kSaveKey, record.ToJson());
+    return record.ToJson();
+}
+
+void StarChestManager::SaveData() {
+    if (data_) ZKit::SaveLoad::Save(kSaveKey, RecordText());
 }
 
 void StarChestManager::FreshData() {
@@ -154,8 +157,10 @@ void StarChestManager::FreshData() {
 void StarChestManager::LoadData() {
     const std::string text = ZKit::SaveLoad::Load(kSaveKey, "");
     if (text.empty()) {
+        // A fresh record, no progress of the player's: on the account it
+        // never outranks another install's.
         FreshData();
-        SaveData();
+        ZKit::SaveLoad::SaveAsDefault(kSaveKey, RecordText());
     } else {
         SerializableStarChestData record;
         std::string why;

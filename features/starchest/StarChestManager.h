@@ -79,6 +79,7 @@ private:
     Platform::Routine InitRoutine();
     void Begin();
     void FreshData();
+    std::string RecordText() const;
 
     std::shared_ptr<StarChestConfig> config_;
     std::unique_ptr<StarChestData> data_;

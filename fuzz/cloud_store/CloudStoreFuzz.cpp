@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.GetInt("LevelGamePlay");
         store.GetString("inventory_items");
         store.SetInt("fuzz", store.GetInt("fuzz", 1));  // a default, when the key was missing
+        store.SetStringAsDefault("daily_time", "0");
+        store.KeepAsSaved("inventory_items");
         bool answered = false;
         store.Synchronize([&](const Platform::CloudSyncResult&) { answered = true; });
         game.Step();

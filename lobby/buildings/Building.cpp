@@ -39,7 +39,9 @@ void Building::Start() {
         })
         .AddTo(*this);
     ShowAvailableParts();
-    SaveRecord();
+    // The record as it was found (a fresh one when there was none) is no
+    // play: on the account it never outranks another install's.
+    ZKit::SaveLoad::SaveAsDefault(SaveKey(), RecordText());
 }
 
 int Building::FirstUnfinished() const {
@@ -78,14 +80,16 @@ bool Building::CheckAndTriggerBuildingCompletion() {
     return true;
 }
 
-void Building::SaveRecord() const {
+void Building::SaveRecord() const { ZKit::SaveLoad::Save(SaveKey(), RecordText()); }
+
+std::string Building::RecordText() const {
     BuildingSaveData record;
     for (std::size_t i = 0; i < buildingParts.size(); ++i) {
         const BuildingPartSaveData part = buildingParts[i] ? buildingParts[i]->GetSaveData() : BuildingPartSaveData{};
         record.buildingPartCurrentBricks.push_back(part.currentBricks);
         if (part.toComplete) record.buildingPartsToComplete.push_back(static_cast<int>(i));
     }
-    ZKit::SaveLoad::Save(SaveKey(), record.ToJson());
+    return record.ToJson();
 }
 
 }  // namespace Emberlane

@@ -53,6 +53,7 @@ protected:
 private:
     void LoadRecord();
     int FirstUnfinished() const;
+    std::string RecordText() const;
 
     int currentBuildingPartIndex_ = 0;
 };

@@ -57,7 +57,9 @@ void BuildingManager::Initialize() {
 
 void BuildingManager::Start() {
     if (!buildingConfig || instance_.Get() != this) return;
-    SaveProgress();
+    // The progress as it was found (the first building when there was none)
+    // is no play: on the account it never outranks another install's.
+    ZKit::SaveLoad::SaveAsDefault(kSaveKey, ProgressText());
     StartRoutine(LoadBuildingAt(currentBuildingIndex_));
 }
 
@@ -134,8 +136,10 @@ void BuildingManager::ReleaseCurrentBuilding() {
     currentBuilding_.Reset();
 }
 
-void BuildingManager::SaveProgress() const {
-    ZKit::SaveLoad::Save(kSaveKey, BuildingManagerSaveData{currentBuildingIndex_, isLastBuildingCompleted_}.ToJson());
+std::string BuildingManager::ProgressText() const {
+    return BuildingManagerSaveData{currentBuildingIndex_, isLastBuildingCompleted_}.ToJson();
 }
+
+void BuildingManager::SaveProgress() const { ZKit::SaveLoad::Save(kSaveKey, ProgressText()); }
 
 }  // namespace Emberlane

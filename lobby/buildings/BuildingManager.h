@@ -55,6 +55,7 @@ private:
     Zorvik::Platform::Routine NextBuilding(int index);
     void ReleaseCurrentBuilding();
     void SaveProgress() const;
+    std::string ProgressText() const;
 
     static inline Zorvik::Platform::Handle<BuildingManager> instance_;
     int currentBuildingIndex_ = 0;

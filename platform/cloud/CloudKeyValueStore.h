@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Zorvik::Platform {
 
@@ -39,6 +40,17 @@ public:
     virtual void SetInt(std::string_view key, std::int32_t value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetBool(std::string_view key, bool value) = 0;
+    // The same for a value that play did not set (a fresh record, a draw, a
+    // day's bookkeeping): a store that tells such values from saved ones in
+    // a merge keeps it as a default while the device holds no saved value
+    // under the key. A store that does not just sets it.
+    virtual void SetStringAsDefault(std::string_view key, std::string value) { SetString(key, std::move(value)); }
+    virtual void SetIntAsDefault(std::string_view key, std::int32_t value) { SetInt(key, value); }
+    virtual void SetFloatAsDefault(std::string_view key, float value) { SetFloat(key, value); }
+    virtual void SetBoolAsDefault(std::string_view key, bool value) { SetBool(key, value); }
+    // The value held under `key` counts from now as one play set, as when
+    // play changed another part of the record it belongs to.
+    virtual void KeepAsSaved(std::string_view /*key*/) {}
 
     virtual void Synchronize(SyncCallback done) = 0;
     // The signed-in user of the account, if any.

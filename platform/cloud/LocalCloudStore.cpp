@@ -214,16 +214,17 @@ std::int32_t LocalCloudStore::GetInt(std::string_view key, std::int32_t d) const
 float LocalCloudStore::GetFloat(std::string_view key, float d) const { return Get(key, d); }
 bool LocalCloudStore::GetBool(std::string_view key, bool d) const { return Get(key, d); }
 
-void LocalCloudStore::Put(std::string_view key, Value v) {
+void LocalCloudStore::Put(std::string_view key, Value v, Origin origin) {
     // A write that changes nothing keeps its stamp: a device that missed a
     // synchronisation must not make its old values the newest.
     const auto it = device_.find(key);
     if (it != device_.end() && it->second.value == v) return;
-    // The first write to a missing key, of the default its read was given,
-    // is a default; any write that changes a value is not.
-    bool isDefault = false;
+    // A write as a default keeps the entry a default unless it held a saved
+    // value. Of ordinary writes, the first to a missing key, of the default
+    // its read was given, is a default; any other is not.
+    bool isDefault = origin == Origin::Default && (it == device_.end() || it->second.isDefault);
     if (auto d = defaultsRead_.find(key); d != defaultsRead_.end()) {
-        isDefault = it == device_.end() && d->second == v;
+        isDefault = isDefault || (it == device_.end() && d->second == v);
         defaultsRead_.erase(d);
     }
     auto& e = device_[std::string(key)];
@@ -235,16 +236,33 @@ void LocalCloudStore::Put(std::string_view key, Value v) {
     dirty_ = true;
 }
 
-void LocalCloudStore::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
-void LocalCloudStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
-void LocalCloudStore::SetFloat(std::string_view key, float value) {
+void LocalCloudStore::PutFloat(std::string_view key, float value, Origin origin) {
     if (!std::isfinite(value)) {
         Log::Warning("Cloud store: refused a non-finite float for \"" + std::string(key) + "\"");
         return;
     }
-    Put(key, value);
+    Put(key, value, origin);
 }
-void LocalCloudStore::SetBool(std::string_view key, bool value) { Put(key, value); }
+
+void LocalCloudStore::SetString(std::string_view key, std::string value) { Put(key, std::move(value), Origin::Saved); }
+void LocalCloudStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value, Origin::Saved); }
+void LocalCloudStore::SetFloat(std::string_view key, float value) { PutFloat(key, value, Origin::Saved); }
+void LocalCloudStore::SetBool(std::string_view key, bool value) { Put(key, value, Origin::Saved); }
+void LocalCloudStore::SetStringAsDefault(std::string_view key, std::string value) {
+    Put(key, std::move(value), Origin::Default);
+}
+void LocalCloudStore::SetIntAsDefault(std::string_view key, std::int32_t value) { Put(key, value, Origin::Default); }
+void LocalCloudStore::SetFloatAsDefault(std::string_view key, float value) { PutFloat(key, value, Origin::Default); }
+void LocalCloudStore::SetBoolAsDefault(std::string_view key, bool value) { Put(key, value, Origin::Default); }
+
+void LocalCloudStore::KeepAsSaved(std::string_view key) {
+    const auto it = device_.find(key);
+    // An entry of a type this version does not know is handed on as written.
+    if (it == device_.end() || !it->second.isDefault || std::holds_alternative<Foreign>(it->second.value)) return;
+    it->second.isDefault = false;
+    it->second.written = std::max(engine_.UtcNow(), it->second.written + 1e-3);
+    dirty_ = true;
+}
 
 void LocalCloudStore::Flush() {
     if (!dirty_) return;

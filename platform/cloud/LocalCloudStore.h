@@ -26,14 +26,16 @@ struct CloudScript {
 // changed; the account is a folder ("account.json" inside) that several
 // installs may share. A synchronisation merges the two per key, the later
 // write winning (the device on a tie), and writes both. A value the device
-// holds only as a default (the first write to a key it did not hold, of the
-// default a read of that key was given, unchanged since) never outranks one
-// that was not, whatever their stamps. The synchronisation reads and writes
-// the account holding the lock file "account.json.lock" beside it, waiting
-// for it over frames up to kAccountLockWait. Opening the store removes the
-// temporary files of saves of either file that never finished. Without
-// paths both live in memory. The account is available when its folder can
-// be used.
+// holds only as a default never outranks one that was not, whatever their
+// stamps (two defaults go by their stamps): the first write to a key it did
+// not hold, of the default a read of that key was given, or a write as a
+// default while the key held no saved value. An ordinary write that changes
+// the value, or KeepAsSaved, makes it a saved value. The synchronisation
+// reads and writes the account holding the lock file "account.json.lock"
+// beside it, waiting for it over frames up to kAccountLockWait. Opening the
+// store removes the temporary files of saves of either file that never
+// finished. Without paths both live in memory. The account is available when
+// its folder can be used.
 //
 // File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}},
 // one entry a line; an entry held only as a default also has "default":true
@@ -56,6 +58,13 @@ public:
     void SetInt(std::string_view key, std::int32_t value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetBool(std::string_view key, bool value) override;
+    void SetStringAsDefault(std::string_view key, std::string value) override;
+    void SetIntAsDefault(std::string_view key, std::int32_t value) override;
+    void SetFloatAsDefault(std::string_view key, float value) override;
+    void SetBoolAsDefault(std::string_view key, bool value) override;
+    // A default loses its mark and takes the time of this call; a saved
+    // value, a missing key or an entry of an unknown type is left as it is.
+    void KeepAsSaved(std::string_view key) override;
 
     void Synchronize(SyncCallback done) override;
     std::optional<CloudUser> ActiveUser() const override;
@@ -75,12 +84,14 @@ public:
     struct Entry {
         Value value;
         double written = 0;
-        bool isDefault = false;  // only ever held as the default of a missing key
+        bool isDefault = false;  // only ever held as a default
     };
     using Map = std::map<std::string, Entry, std::less<>>;
 
 private:
-    void Put(std::string_view key, Value v);
+    enum class Origin { Saved, Default };
+    void Put(std::string_view key, Value v, Origin origin);
+    void PutFloat(std::string_view key, float value, Origin origin);
     template <class T>
     T Get(std::string_view key, T fallback) const;
     bool AccountUsable() const;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,18 +23,27 @@ using Json = nlohmann::json;
 
 // The pointer scripts beside this file.
 const fs::path kScripts = fs::path(__FILE__).parent_path();
+constexpr long long kDay = 86'400;
 
 Json ReadJson(const fs::path& file) {
     std::ifstream in(file);
     return Json::parse(std::string((std::istreambuf_iterator<char>(in)), {}), nullptr, false);
 }
 
+// The entries of a store file, by key.
+Json Values(const fs::path& file) {
+    const Json doc = ReadJson(file);
+    return doc.is_object() && doc.contains("values") && doc["values"].is_object() ? doc["values"] : Json::object();
+}
+
 // The saved value of `key` in a store file, or null.
 Json Saved(const fs::path& file, const std::string& key) {
-    const Json doc = ReadJson(file);
-    if (!doc.is_object() || !doc.contains("values") || !doc["values"].contains(key)) return nullptr;
-    return doc["values"][key]["value"];
+    const Json values = Values(file);
+    return values.contains(key) ? values[key]["value"] : Json();
 }
+
+// Whether a store entry is held only as a default.
+bool IsDefault(const Json& entry) { return entry.value("default", false) == true; }
 
 // The text of the dump object at `path`, or nothing.
 std::optional<std::string> DumpText(const fs::path& dump, const std::string& path) {
@@ -82,23 +93,27 @@ protected:
 // Install A wins the first level (3 stars, 50 bricks) and synchronises.
 // Install B starts while another process holds the account's lock, so its
 // first synchronisation fails and it starts as a new player; on its next
-// start the account is free. B's defaults never replace A's progress; what
-// B really changed while cut off (the one star of a lost level) is the later
+// start the account is free. Whatever B's first start built for itself (its
+// currencies, the star chest's record, the day and its daily reward) it
+// holds only as defaults, so A's saved values stand in the account, key by
+// key; what B really changed while cut off (the one star of a lost level,
+// the chest's progress with it, the item the lost level left) is the later
 // write and wins.
 TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsProgress) {
     struct Case {
         const char* name;
         const char* script;  // what B plays while cut off, if anything
         int frames;
-        int offlineStars;  // B's own while cut off
-        int stars;         // in the account afterwards
+        std::set<std::string> played;  // the keys B changes by play while cut off
+        int stars;                     // in the account afterwards
     };
     // B's boot waits for the lock before it gives up: its script starts
     // late enough for that; the level stands still until the first drag.
     constexpr int kAfterTheLockWait = 200;
     const Case cases[] = {
-        {"B only starts", nullptr, 200, 0, 3},
-        {"B loses the first level", "LoseAndRetry.pointer", 3880 + kAfterTheLockWait, 1, 1},
+        {"B only starts", nullptr, 200, {}, 3},
+        {"B loses the first level", "LoseAndRetry.pointer", 3880 + kAfterTheLockWait,
+         {"Star", "Star_total", "STAR_CHEST_DATA", "inventory_items"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,8 +121,9 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
         fs::create_directories(dir);
         const fs::path a = dir / "A", b = dir / "B";
         Run(a, {"--frames", "400", "--pointer-script", (kScripts / "WinFirstLevel.pointer").string()});
-        ASSERT_EQ(Saved(cloud / "account.json", "Star"), 3);
-        ASSERT_EQ(Saved(cloud / "account.json", "Brick"), 50);
+        const Json afterA = Values(cloud / "account.json");
+        ASSERT_EQ(afterA["Star"]["value"], 3);
+        ASSERT_EQ(afterA["Brick"]["value"], 50);
         {
             Platform::FileLock other(cloud / "account.json.lock");
             ASSERT_TRUE(other.Held()) << other.Error();
@@ -115,18 +131,123 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
             if (c.script) args.insert(args.end(), {"--pointer-script", Delayed(c.script, kAfterTheLockWait).string()});
             const std::string out = Run(b, args);
             EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
-            EXPECT_EQ(Saved(b / "cloud-device.json", "Star"), c.offlineStars);
         }
+        const Json cutOff = Values(b / "cloud-device.json");
+        for (const auto& [key, entry] : cutOff.items())
+            EXPECT_EQ(IsDefault(entry), !c.played.contains(key))
+                << key << " after B's first start: " << entry.dump();
+
         const std::string out = Run(b, {"--frames", "120", "--dump-scene", (dir / "again.json").string()});
         EXPECT_NE(out.find("Load cloud result: True"), std::string::npos) << out;
-        for (const fs::path& store : {cloud / "account.json", b / "cloud-device.json"}) {
-            SCOPED_TRACE(store.string());
-            EXPECT_EQ(Saved(store, "Star"), c.stars);
-            EXPECT_EQ(Saved(store, "Brick"), 50);
-            EXPECT_EQ(Saved(store, "LevelGamePlay"), 1);
+        const Json merged = Values(cloud / "account.json");
+        for (const auto& [key, entry] : merged.items()) {
+            SCOPED_TRACE(key);
+            if (c.played.contains(key))
+                EXPECT_EQ(entry, cutOff[key]) << "B's play is the later write";
+            else if (afterA.contains(key) && !IsDefault(afterA[key]))
+                EXPECT_EQ(entry, afterA[key]) << "A's saved value stands";
+            else
+                EXPECT_TRUE(IsDefault(entry)) << "neither played it: " << entry.dump();
         }
+        for (const auto& [key, entry] : afterA.items()) EXPECT_TRUE(merged.contains(key)) << key;
+        EXPECT_EQ(Values(b / "cloud-device.json"), merged) << "B holds what the account holds";
+        EXPECT_EQ(merged["Star"]["value"], c.stars);
         EXPECT_EQ(DumpText(dir / "again.json", "LevelHud(Clone)/TopPanel/LevelText"), "2") << "B goes on with A's level";
     }
+}
+
+// The account's day is yesterday, with its free gift taken. Install B starts
+// cut off today and, in the lobby, takes the gift or not; then it starts with
+// the account free and opens the daily reward panel. The day B only ever
+// held as its default gives way to the account's, so that start resets the
+// day and the gift is there; a day in which B took the gift is B's own, so
+// the gift stays taken.
+TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffGivesWayToTheAccountsUnlessItsGiftWasTaken) {
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long today = now / kDay * kDay;
+    // Saved yesterday by an install that played.
+    auto played = [&](const char* type, const Json& value) {
+        return Json{{"type", type}, {"value", value}, {"written", today - kDay + 3600}};
+    };
+    const Json account = {{"LevelGamePlay", played("int", 4)},
+                          {"daily_time", played("string", std::to_string(today - kDay))},
+                          {"DAILY_REWARD_FREE_CLAIMED", played("bool", true)},
+                          {"DAILY_REWARD_LAST_AD", played("int", 0)},
+                          {"DAILY_REWARD_CURRENT_PACKAGE", played("int", 0)}};
+    struct Case {
+        const char* name;
+        // B claims the free gift while cut off: it holds a level counter of
+        // 4 (and no daily reward), so it opens the lobby.
+        bool takesTheGift;
+        bool claimableAgain;  // the gift can be claimed on B's next start
+    };
+    const Case cases[] = {
+        {"B only starts", false, true},
+        {"B takes the gift", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(cloud);
+        const fs::path b = dir / "B";
+        std::ofstream(cloud / "account.json") << Json{{"version", 1}, {"values", account}}.dump() << '\n';
+        if (c.takesTheGift) {
+            fs::create_directories(b);
+            std::ofstream(b / "cloud-device.json")
+                << Json{{"version", 1}, {"values", {{"LevelGamePlay", account["LevelGamePlay"]}}}}.dump() << '\n';
+        }
+        {
+            Platform::FileLock other(cloud / "account.json.lock");
+            ASSERT_TRUE(other.Held()) << other.Error();
+            std::vector<std::string> args = {"--frames", c.takesTheGift ? "460" : "200"};
+            if (c.takesTheGift)
+                args.insert(args.end(), {"--pointer-script", Delayed("LobbyDailyGift.pointer", 200).string()});
+            const std::string out = Run(b, args);
+            EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+            EXPECT_EQ(out.find("DailyFreeReward") != std::string::npos, c.takesTheGift) << out;
+        }
+        const std::string out =
+            Run(b, {"--frames", "260", "--pointer-script", (kScripts / "LobbyDailyGift.pointer").string()});
+        EXPECT_NE(out.find("Load cloud result: True"), std::string::npos) << out;
+        EXPECT_EQ(out.find("DailyFreeReward") != std::string::npos, c.claimableAgain) << out;
+        EXPECT_EQ(Saved(b / "cloud-device.json", "daily_time"), std::to_string(today));
+        EXPECT_EQ(Saved(b / "cloud-device.json", "DAILY_REWARD_FREE_CLAIMED"), true);
+        EXPECT_EQ(Saved(b / "cloud-device.json", "DAILY_REWARD_LAST_AD"), -1);
+    }
+}
+
+// An install with a level counter of 4 and nothing else opens the lobby while
+// cut off: the buildings' records it writes there are its defaults, and on
+// its next start the account's building progress stands.
+TEST_F(SharedCloudAccountTest, AFirstLobbyCutOffKeepsTheAccountsBuildings) {
+    fs::create_directories(cloud);
+    const fs::path b = dir / "B";
+    fs::create_directories(b);
+    const Json account = Json::parse(R"json({
+        "LevelGamePlay":{"type":"int","value":4,"written":1767225600.5},
+        "BuildingManager":{"type":"string","value":"{\"currentBuildingIndex\":0,\"isLastBuildingCompleted\":false}","written":1767225600.5},
+        "Building_Bakery(Clone)":{"type":"string","value":"{\"buildingPartCurrentBricks\":[4,0,0,0]}","written":1767225600.5}})json");
+    std::ofstream(cloud / "account.json") << Json{{"version", 1}, {"values", account}}.dump() << '\n';
+    std::ofstream(b / "cloud-device.json")
+        << Json{{"version", 1}, {"values", {{"LevelGamePlay", account["LevelGamePlay"]}}}}.dump() << '\n';
+    {
+        Platform::FileLock other(cloud / "account.json.lock");
+        ASSERT_TRUE(other.Held()) << other.Error();
+        const std::string out = Run(b, {"--frames", "200"});
+        EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+        EXPECT_NE(out.find("Successfully loaded building 0"), std::string::npos) << out;
+    }
+    const Json cutOff = Values(b / "cloud-device.json");
+    EXPECT_TRUE(cutOff.contains("Building_Bakery(Clone)"));
+    for (const auto& [key, entry] : cutOff.items())
+        EXPECT_EQ(IsDefault(entry), key != "LevelGamePlay") << key << " after the first lobby: " << entry.dump();
+
+    const std::string out = Run(b, {"--frames", "120"});
+    EXPECT_NE(out.find("Load cloud result: True"), std::string::npos) << out;
+    const Json merged = Values(cloud / "account.json");
+    for (const auto& [key, entry] : account.items()) EXPECT_EQ(merged[key], entry) << key;
+    EXPECT_EQ(Saved(b / "cloud-device.json", "Building_Bakery(Clone)"), account["Building_Bakery(Clone)"]["value"]);
 }
 
 }  // namespace

@@ -110,8 +110,9 @@ TEST_F(LocalCloudStoreTest, OnlyAWriteThatChangesTheValueOutranksTheAccount) {
 
 // One install has played and synchronised; a new one, whose first
 // synchronisation failed, starts from its defaults. Whatever their stamps, a
-// value the new install only ever held as the default its read was given
-// loses to a played one; a value it changed wins when it is the later.
+// value the new install only ever held as a default (the default its read
+// was given, or a value written as a default) loses to a played one; a
+// value it changed, or kept as saved, wins when it is the later.
 TEST_F(LocalCloudStoreTest, AValueHeldOnlyAsItsDefaultNeverOutranksAPlayedOne) {
     using Fresh = std::unique_ptr<LocalCloudStore>;
     struct Case {
@@ -119,6 +120,7 @@ TEST_F(LocalCloudStoreTest, AValueHeldOnlyAsItsDefaultNeverOutranksAPlayedOne) {
         std::function<void(Fresh&)> offline;  // on the new install, after the played install's write
         bool newSyncsFirst;                    // the new install reaches the account before the played one does
         std::int32_t coins;                    // what both read once both have synchronised
+        bool otherAsDefault = false;           // the other install's 5000 is itself written as a default
     };
     const Case cases[] = {
         {"the default read and saved", [](Fresh& s) { s->SetInt("coins", s->GetInt("coins", 200)); }, false, 5000},
@@ -144,12 +146,31 @@ TEST_F(LocalCloudStoreTest, AValueHeldOnlyAsItsDefaultNeverOutranksAPlayedOne) {
          },
          false, 200},
         {"saved without a read", [](Fresh& s) { s->SetInt("coins", 200); }, false, 200},
+        {"saved as a default", [](Fresh& s) { s->SetIntAsDefault("coins", 200); }, false, 5000},
+        {"saved as a default, reaching the account first", [](Fresh& s) { s->SetIntAsDefault("coins", 200); }, true,
+         5000},
+        {"saved as a default twice, with another value",
+         [](Fresh& s) { s->SetIntAsDefault("coins", 200); s->SetIntAsDefault("coins", 7); }, false, 5000},
+        {"a default changed by a save", [](Fresh& s) { s->SetIntAsDefault("coins", 200); s->SetInt("coins", 250); },
+         false, 250},
+        {"a saved value saved again as a default",
+         [](Fresh& s) { s->SetInt("coins", 250); s->SetIntAsDefault("coins", 300); }, false, 300},
+        {"a default kept as saved", [](Fresh& s) { s->SetIntAsDefault("coins", 200); s->KeepAsSaved("coins"); },
+         false, 200},
+        {"the default read and saved, then kept as saved",
+         [](Fresh& s) { s->SetInt("coins", s->GetInt("coins", 200)); s->KeepAsSaved("coins"); }, false, 200},
+        {"kept as saved before it held a value",
+         [](Fresh& s) { s->KeepAsSaved("coins"); s->SetIntAsDefault("coins", 200); }, false, 5000},
+        {"two defaults: the later", [](Fresh& s) { s->SetIntAsDefault("coins", 200); }, false, 200, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         auto played = Install("played.json");
-        played->SetInt("coins", 5000);
+        if (c.otherAsDefault)
+            played->SetIntAsDefault("coins", 5000);
+        else
+            played->SetInt("coins", 5000);
         if (!c.newSyncsFirst) ASSERT_TRUE(Sync(*played).success);
         clock().Advance(60);
         Fresh fresh = Install("new.json");
@@ -170,11 +191,22 @@ TEST_F(LocalCloudStoreTest, TheDefaultMarkInTheFiles) {
         auto a = Install("a.json");
         a->SetInt("coins", a->GetInt("coins", 200));
         a->SetInt("stars", 3);
+        a->SetStringAsDefault("day", "1767225600");
+        a->SetIntAsDefault("draw", 2);
+        a->SetFloatAsDefault("rate", 0.5f);
+        a->SetBoolAsDefault("owed", true);
+        a->SetBoolAsDefault("kept", false);
+        a->KeepAsSaved("kept");
         StepFrame();
     }
     const std::string text = ReadText(dir / "a.json");
-    EXPECT_NE(text.find(R"("coins": {"default":true,"type":"int","value":200)"), std::string::npos) << text;
-    EXPECT_NE(text.find(R"("stars": {"type":"int","value":3)"), std::string::npos) << text;
+    for (const char* entry : {R"("coins": {"default":true,"type":"int","value":200)", R"("stars": {"type":"int","value":3)",
+                              R"("day": {"default":true,"type":"string","value":"1767225600")",
+                              R"("draw": {"default":true,"type":"int","value":2)",
+                              R"("rate": {"default":true,"type":"float","value":0.5)",
+                              R"("owed": {"default":true,"type":"bool","value":true)",
+                              R"("kept": {"type":"bool","value":false)"})
+        EXPECT_NE(text.find(entry), std::string::npos) << entry << "\n" << text;
 
     fs::create_directories(account);
     WriteText(account / "account.json", R"({"version":1,"values":{

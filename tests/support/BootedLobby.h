@@ -39,6 +39,7 @@ public:
         : inner_(std::move(inner)), journal_(journal) {}
     using ISaveHandler::Load;
     using ISaveHandler::Save;
+    using ISaveHandler::SaveAsDefault;
     Zorvik::Platform::Routine Initialize() override { return inner_->Initialize(); }
     void Save(const std::string& k, const std::string& v) override {
         journal_.push_back("save " + k + "=" + v);
@@ -59,6 +60,17 @@ public:
         journal_.push_back("sync");
         inner_->ManualSync();
     }
+    void SaveAsDefault(const std::string& k, const std::string& v) override {
+        journal_.push_back("save " + k + "=" + v);
+        inner_->SaveAsDefault(k, v);
+    }
+    void SaveAsDefault(const std::string& k, int v) override {
+        journal_.push_back("save " + k + "=" + std::to_string(v));
+        inner_->SaveAsDefault(k, v);
+    }
+    void SaveAsDefault(const std::string& k, float v) override { inner_->SaveAsDefault(k, v); }
+    void SaveAsDefault(const std::string& k, bool v) override { inner_->SaveAsDefault(k, v); }
+    void KeepAsSaved(const std::string& k) override { inner_->KeepAsSaved(k); }
 
 private:
     std::unique_ptr<ISaveHandler> inner_;
