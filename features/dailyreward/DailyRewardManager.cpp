@@ -73,10 +73,18 @@ void DailyRewardManager::Begin() {
     }
     ClampToPackage();
     ready_ = true;
-    if (pendingReset_ || Saved::LoadResetOwed()) {
+    if (pendingReset_ || ResetMissed()) {
         pendingReset_ = false;
         ResetDailyRewards();
     }
+}
+
+// The calendar saves a new day as handled at once, before the packages are
+// in; a run that stopped in between left the day's reset undone, which shows
+// as no reset saved or a last reset before the handled day.
+bool DailyRewardManager::ResetMissed() const {
+    if (!status_) return false;
+    return !Saved::HasLastDate() || status_->LastRewardDate() < static_cast<double>(ZKit::Calendar::GetSaveDaily());
 }
 
 void DailyRewardManager::ClampToPackage() {
@@ -111,10 +119,7 @@ void DailyRewardManager::OnCalendarInitialize(bool isDailyReset) {
 
 void DailyRewardManager::HandleDailyReset() {
     if (!ready_) {
-        // The calendar counts the day as handled at once: the reset is saved
-        // as owed until it is applied.
         pendingReset_ = true;
-        Saved::SaveResetOwed(true);
         return;
     }
     ResetDailyRewards();
@@ -134,7 +139,6 @@ void DailyRewardManager::ResetDailyRewards() {
     status_->Reset(engine().UtcNow());
     Saved::SaveResetStatus(*status_);
     SetupNewRewardPackage();
-    if (Saved::LoadResetOwed()) Saved::SaveResetOwed(false);
     onReset_.OnNext();
 }
 

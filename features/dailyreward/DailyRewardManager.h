@@ -27,8 +27,8 @@ namespace Zorvik::Features::Rewards::DailyReward {
 //
 // The packages load over the first frames; a calendar reset that comes
 // before they are in is applied once they are, after the saved day is read.
-// Meanwhile it is saved as owed, so a run that stops first applies it at
-// its next start.
+// A run that stops first leaves a last reset before the day the calendar
+// saved as handled; the next start applies the reset then.
 // Claims report success only when their reward was granted.
 class DailyRewardManager final : public Platform::Component, public ICalendarHandler {
 public:
@@ -88,6 +88,7 @@ private:
     void SetupNewRewardPackage();
     void ResetDailyRewards();
     void ClampToPackage();
+    bool ResetMissed() const;
     void Save() const;
     // The advert item after the last claimed one, or null.
     const AdsRewardsPackage* NextAdItem() const;

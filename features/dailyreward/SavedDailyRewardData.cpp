@@ -139,13 +139,11 @@ void SavedDailyRewardData::SaveResetStatus(const DailyRewardStatus& status) {
     ZKit::SaveLoad::SaveAsDefault(kWatchedAds, status.CurrentWatchedAdsCount());
 }
 
+bool SavedDailyRewardData::HasLastDate() { return ZKit::SaveLoad::HasKey(kLastDate); }
+
 void SavedDailyRewardData::SaveCurrentRewardPackageIndex(int index) { ZKit::SaveLoad::SaveAsDefault(kPackage, index); }
 
 int SavedDailyRewardData::LoadCurrentRewardPackageIndex() { return ZKit::SaveLoad::Load(kPackage, -1); }
-
-void SavedDailyRewardData::SaveResetOwed(bool owed) { ZKit::SaveLoad::SaveAsDefault(kResetOwed, owed); }
-
-bool SavedDailyRewardData::LoadResetOwed() { return ZKit::SaveLoad::Load(kResetOwed, false); }
 
 void SavedDailyRewardData::ClearSavedData() {
     ZKit::SaveLoad::Save(kLastDate, "");

@@ -18,9 +18,6 @@ public:
     static constexpr const char* kLastAd = "DAILY_REWARD_LAST_AD";
     static constexpr const char* kWatchedAds = "DAILY_REWARD_CURRENT_WATCHED_ADS";
     static constexpr const char* kPackage = "DAILY_REWARD_CURRENT_PACKAGE";
-    // A new day's reset that the calendar asked for before the packages were
-    // in; applied at the next start when this run stops first.
-    static constexpr const char* kResetOwed = "DAILY_REWARD_RESET_OWED";
 
     static DailyRewardStatus LoadStatus(double now);
     // The status as play (or a repair of what was read) left it. The day's
@@ -32,11 +29,11 @@ public:
     // while the device holds no value play set under their keys they never
     // outrank the account's (ZKit::SaveLoad::SaveAsDefault).
     static void SaveResetStatus(const DailyRewardStatus& status);
+    // Whether a reset has saved its date.
+    static bool HasLastDate();
     static void SaveCurrentRewardPackageIndex(int index);
     static int LoadCurrentRewardPackageIndex();
     static void ClearSavedData();
-    static void SaveResetOwed(bool owed);
-    static bool LoadResetOwed();
 
     // ISO 8601 in UTC with seven fractional digits: 2026-01-01T00:00:00.0000000Z.
     static std::string FormatDate(double unixSeconds);

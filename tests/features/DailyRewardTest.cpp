@@ -169,6 +169,34 @@ TEST_F(DailyRewardTest, DamagedSavedValuesAreClampedWhenRead) {
     }
 }
 
+// The calendar saves the day as handled before the packages are in. A start
+// that stopped in between left the day's reset undone: no reset saved, or
+// one from an earlier day, is reset at the next start; a reset of the
+// handled day (from this device or merged from another) is not redone.
+TEST_F(DailyRewardTest, AHandledDayWhoseResetNeverRanIsResetAtTheNextStart) {
+    struct Case {
+        const char* name;
+        const char* lastReset;  // nullptr: none saved
+        bool reset;
+    };
+    const Case cases[] = {{"no reset saved", nullptr, true},
+                          {"the last reset a day earlier", "2025-12-31T08:30:00.0000000Z", true},
+                          {"the handled day's reset", "2026-01-01T00:00:00.0000000Z", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart();
+        ZKit::SaveLoad::Save(ZKit::Calendar::DAILY_TIME, std::to_string(static_cast<long long>(kJan1)));
+        if (c.lastReset) ZKit::SaveLoad::Save(SavedDailyRewardData::kLastDate, c.lastReset);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kFreeClaimed, true);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kLastAd, 0);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kPackage, 0);
+        auto& daily = world.Daily(OnePackage());
+        EXPECT_EQ(daily.HasTakenFreeReward(), !c.reset);
+        EXPECT_EQ(daily.LastClaimedAdRewardIndex(), c.reset ? -1 : 0);
+        EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kFreeClaimed, true), !c.reset);
+    }
+}
+
 TEST_F(DailyRewardTest, SavedDatesRoundTripInUtc) {
     const double moments[] = {kJan1, kJan1 + 0.25, 951'782'400.0 /* 2000-02-29 */, 0.0};
     for (double m : moments) {
