@@ -24,8 +24,8 @@ public:
     // whole record, its day and package included, counts as set by play
     // from then on (ZKit::SaveLoad::KeepAsSaved).
     static void SaveStatus(const DailyRewardStatus& status);
-    // The status a reset starts a day with, the package drawn for a day and
-    // the owed reset are never set by play: they are saved as defaults, so
+    // The status a reset starts a day with and the package drawn for a day
+    // are never set by play: they are saved as defaults, so
     // while the device holds no value play set under their keys they never
     // outrank the account's (ZKit::SaveLoad::SaveAsDefault).
     static void SaveResetStatus(const DailyRewardStatus& status);
