@@ -4,12 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "tests/app/ChildProcess.h"
+#include "tests/app/StoreFiles.h"
 
 namespace Zorvik::Testing {
 namespace {
@@ -20,15 +20,6 @@ using Json = nlohmann::json;
 const fs::path kScripts = fs::path(__FILE__).parent_path();
 constexpr long long kDay = 86'400;
 
-Json SavedValues(const fs::path& file) {
-    std::ifstream in(file);
-    const Json doc = Json::parse(std::string((std::istreambuf_iterator<char>(in)), {}), nullptr, false);
-    return doc.is_object() && doc.contains("values") ? doc["values"] : Json::object();
-}
-
-Json Value(const Json& values, const std::string& key) {
-    return values.contains(key) ? values[key]["value"] : Json();
-}
 
 // Runs the game headless on `data`; its output.
 std::string RunGame(const fs::path& data, std::vector<std::string> more) {
@@ -65,17 +56,17 @@ TEST(DailyResetRestartTest, AFirstStartOfTheDayThatStopsEarlyLosesNoReset) {
             << R"("DAILY_REWARD_CURRENT_PACKAGE":{"type":"int","value":0,"written":1}}})" << '\n';
 
         RunGame(dir, {"--frames", std::to_string(frames)});
-        const Json first = SavedValues(dir / "cloud-device.json");
-        stoppedBetweenTheDayAndItsReset |= Value(first, "daily_time") == std::to_string(today) &&
-                                           Value(first, "DAILY_REWARD_FREE_CLAIMED") == true;
+        const Json first = StoreEntries(dir / "cloud-device.json");
+        stoppedBetweenTheDayAndItsReset |= EntryValue(first, "daily_time") == std::to_string(today) &&
+                                           EntryValue(first, "DAILY_REWARD_FREE_CLAIMED") == true;
 
         const std::string out =
             RunGame(dir, {"--frames", "260", "--pointer-script", (kScripts / "LobbyDailyGift.pointer").string()});
         EXPECT_NE(out.find("DailyFreeReward"), std::string::npos) << "the gift was claimed again";
-        const Json second = SavedValues(dir / "cloud-device.json");
-        EXPECT_EQ(Value(second, "daily_time"), std::to_string(today));
-        EXPECT_EQ(Value(second, "DAILY_REWARD_FREE_CLAIMED"), true);
-        EXPECT_EQ(Value(second, "DAILY_REWARD_LAST_AD"), -1);
+        const Json second = StoreEntries(dir / "cloud-device.json");
+        EXPECT_EQ(EntryValue(second, "daily_time"), std::to_string(today));
+        EXPECT_EQ(EntryValue(second, "DAILY_REWARD_FREE_CLAIMED"), true);
+        EXPECT_EQ(EntryValue(second, "DAILY_REWARD_LAST_AD"), -1);
     }
     EXPECT_TRUE(stoppedBetweenTheDayAndItsReset) << "no first start stopped after the calendar and before its reset";
     fs::remove_all(dir);

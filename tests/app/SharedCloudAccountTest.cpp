@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -14,6 +13,7 @@
 
 #include "platform/base/FileLock.h"
 #include "tests/app/ChildProcess.h"
+#include "tests/app/StoreFiles.h"
 
 namespace Zorvik::Testing {
 namespace {
@@ -25,29 +25,16 @@ using Json = nlohmann::json;
 const fs::path kScripts = fs::path(__FILE__).parent_path();
 constexpr long long kDay = 86'400;
 
-Json ReadJson(const fs::path& file) {
-    std::ifstream in(file);
-    return Json::parse(std::string((std::istreambuf_iterator<char>(in)), {}), nullptr, false);
-}
-
-// The entries of a store file, by key.
-Json Values(const fs::path& file) {
-    const Json doc = ReadJson(file);
-    return doc.is_object() && doc.contains("values") && doc["values"].is_object() ? doc["values"] : Json::object();
-}
 
 // The saved value of `key` in a store file, or null.
-Json Saved(const fs::path& file, const std::string& key) {
-    const Json values = Values(file);
-    return values.contains(key) ? values[key]["value"] : Json();
-}
+Json Saved(const fs::path& file, const std::string& key) { return EntryValue(StoreEntries(file), key); }
 
 // Whether a store entry is held only as a default.
 bool IsDefault(const Json& entry) { return entry.value("default", false) == true; }
 
 // The text of the dump object at `path`, or nothing.
 std::optional<std::string> DumpText(const fs::path& dump, const std::string& path) {
-    const Json doc = ReadJson(dump);
+    const Json doc = ReadJsonFile(dump);
     if (!doc.is_object()) return {};
     for (const auto& o : doc["objects"])
         if (o["path"] == path && o.contains("text")) return o["text"].get<std::string>();
@@ -121,7 +108,7 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
         fs::create_directories(dir);
         const fs::path a = dir / "A", b = dir / "B";
         Run(a, {"--frames", "400", "--pointer-script", (kScripts / "WinFirstLevel.pointer").string()});
-        const Json afterA = Values(cloud / "account.json");
+        const Json afterA = StoreEntries(cloud / "account.json");
         ASSERT_EQ(afterA["Star"]["value"], 3);
         ASSERT_EQ(afterA["Brick"]["value"], 50);
         {
@@ -132,14 +119,14 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
             const std::string out = Run(b, args);
             EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
         }
-        const Json cutOff = Values(b / "cloud-device.json");
+        const Json cutOff = StoreEntries(b / "cloud-device.json");
         for (const auto& [key, entry] : cutOff.items())
             EXPECT_EQ(IsDefault(entry), !c.played.contains(key))
                 << key << " after B's first start: " << entry.dump();
 
         const std::string out = Run(b, {"--frames", "120", "--dump-scene", (dir / "again.json").string()});
         EXPECT_NE(out.find("Load cloud result: True"), std::string::npos) << out;
-        const Json merged = Values(cloud / "account.json");
+        const Json merged = StoreEntries(cloud / "account.json");
         for (const auto& [key, entry] : merged.items()) {
             SCOPED_TRACE(key);
             if (c.played.contains(key))
@@ -150,7 +137,7 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
                 EXPECT_TRUE(IsDefault(entry)) << "neither played it: " << entry.dump();
         }
         for (const auto& [key, entry] : afterA.items()) EXPECT_TRUE(merged.contains(key)) << key;
-        EXPECT_EQ(Values(b / "cloud-device.json"), merged) << "B holds what the account holds";
+        EXPECT_EQ(StoreEntries(b / "cloud-device.json"), merged) << "B holds what the account holds";
         EXPECT_EQ(merged["Star"]["value"], c.stars);
         EXPECT_EQ(DumpText(dir / "again.json", "LevelHud(Clone)/TopPanel/LevelText"), "2") << "B goes on with A's level";
     }
@@ -238,14 +225,14 @@ TEST_F(SharedCloudAccountTest, AFirstLobbyCutOffKeepsTheAccountsBuildings) {
         EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
         EXPECT_NE(out.find("Successfully loaded building 0"), std::string::npos) << out;
     }
-    const Json cutOff = Values(b / "cloud-device.json");
+    const Json cutOff = StoreEntries(b / "cloud-device.json");
     EXPECT_TRUE(cutOff.contains("Building_Bakery(Clone)"));
     for (const auto& [key, entry] : cutOff.items())
         EXPECT_EQ(IsDefault(entry), key != "LevelGamePlay") << key << " after the first lobby: " << entry.dump();
 
     const std::string out = Run(b, {"--frames", "120"});
     EXPECT_NE(out.find("Load cloud result: True"), std::string::npos) << out;
-    const Json merged = Values(cloud / "account.json");
+    const Json merged = StoreEntries(cloud / "account.json");
     for (const auto& [key, entry] : account.items()) EXPECT_EQ(merged[key], entry) << key;
     EXPECT_EQ(Saved(b / "cloud-device.json", "Building_Bakery(Clone)"), account["Building_Bakery(Clone)"]["value"]);
 }
