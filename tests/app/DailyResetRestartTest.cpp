@@ -20,7 +20,6 @@ using Json = nlohmann::json;
 const fs::path kScripts = fs::path(__FILE__).parent_path();
 constexpr long long kDay = 86'400;
 
-
 // Runs the game headless on `data`; its output.
 std::string RunGame(const fs::path& data, std::vector<std::string> more) {
     std::vector<std::string> args = {"--headless", "--seed", "1", "--data-dir", data.string(),

@@ -25,7 +25,6 @@ using Json = nlohmann::json;
 const fs::path kScripts = fs::path(__FILE__).parent_path();
 constexpr long long kDay = 86'400;
 
-
 // The saved value of `key` in a store file, or null.
 Json Saved(const fs::path& file, const std::string& key) { return EntryValue(StoreEntries(file), key); }
 
