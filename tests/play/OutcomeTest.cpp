@@ -65,13 +65,6 @@ protected:
             if (b->GetTypeBooster() == type) return b;
         return nullptr;
     }
-    // Steps `frames` frames past the clock's next tick to 1 s, to act just
-    // before its last tick (60 frames after that one).
-    void JustBeforeTheLastTick(int frames) {
-        Info().Time = 2;
-        Ticks(1);
-        StepFrames(frames);
-    }
     // Steps up to `frames` frames, tapping at `tap` every 10 when asked; the
     // frames stepped until the revive offer first showed, or -1.
     int FramesUntilTheOffer(int frames, std::optional<Vec2> tap = std::nullopt) {

@@ -272,9 +272,7 @@ TEST_F(ShipperTest, TheCountdownHoldsWhileTheClockStandsAtZero) {
     StartOn(Board());
     Arrive();
     Info().StartCountDown();
-    Info().Time = 2;
-    Ticks(1);
-    StepFrames(55);
+    JustBeforeTheLastTick(55);
     MealController* piece = ServiceLocator::Get<GameMapUI>()->ListMachine.at(0)->Meals.at(0).Get();
     ASSERT_NE(piece, nullptr);
     piece->GoBackSlot();  // lands 0.2 s later, after the clock's last tick
