@@ -125,10 +125,17 @@ void GameMapUI::BreakFreezeMeals() {
 }
 
 bool GameMapUI::Settling() const {
+    if (std::any_of(dishSteps_.begin(), dishSteps_.end(), [](const P::TweenHandle& step) { return step.IsActive(); }))
+        return true;
     return std::any_of(ListMachine.begin(), ListMachine.end(), [](const P::Handle<GrillMachineUI>& g) {
         const GrillMachineUI* grill = g.Get();
         return grill && grill->Settling();
     });
+}
+
+void GameMapUI::AwaitDishStep(P::TweenHandle step) {
+    std::erase_if(dishSteps_, [](const P::TweenHandle& done) { return !done.IsActive(); });
+    dishSteps_.push_back(std::move(step));
 }
 
 void GameMapUI::UnlockIdMachine(int id) {

@@ -9,6 +9,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Object.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/TweenControls.h"
 #include "platform/ui/RectTransform.h"
 #include "play/grill/GrillMachineUI.h"
 #include "play/level/LevelData.h"
@@ -54,9 +55,13 @@ public:
     // bare Match3 grill at the centre of each grid cell (i, j) for i below
     // sizeX and j below sizeY. Those grills are neither set up nor listed.
     void Test(int sizeX, int sizeY);
-    // Some grill is still settling a move: a piece in flight to or back to
-    // its slot, or a plate landing.
+    // Some grill is still settling a move (a piece in flight to or back to
+    // its slot, or a plate landing), or a delayed dish step is still to run.
     bool Settling() const;
+    // A delayed step that may still form or serve a dish (the auto-pack's
+    // serving, the shuffle's check): the board settles once it has run or
+    // been killed.
+    void AwaitDishStep(Zorvik::Platform::TweenHandle step);
 
 protected:
     void Awake() override;
@@ -69,6 +74,7 @@ private:
         Zorvik::Platform::Vec3 rest;
     };
     std::vector<Shaken> shaken_;
+    std::vector<Zorvik::Platform::TweenHandle> dishSteps_;
 };
 
 }  // namespace Emberlane

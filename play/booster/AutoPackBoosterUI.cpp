@@ -205,12 +205,14 @@ bool AutoPackBoosterUI::CompleteMeals(const std::vector<P::Handle<MealController
     }
     for (auto& g : machineParents)
         if (GrillMachineUI* grill = g.Get()) grill->CheckEmpty();
-    engine().Service<P::TweenManager>().DelayedCall(kServeDelay, [pieces = mealsInStack] {
+    P::TweenHandle serve = engine().Service<P::TweenManager>().DelayedCall(kServeDelay, [pieces = mealsInStack] {
         if (auto* orders = ServiceLocator::Get<MenuOrderController>()) orders->CompleteDish(pieces);
         if (auto* combo = ServiceLocator::Get<ComboStarUI>())
             if (auto* second = pieces[1].Get()) combo->AddStar(second->transform().Position());
         if (auto* board = ServiceLocator::Get<GameMapUI>()) board->BreakFreezeMeals();
     }, P::TweenTarget(*this), true);
+    // The dish is on its way: the level's outcome waits for it.
+    if (auto* board = ServiceLocator::Get<GameMapUI>()) board->AwaitDishStep(std::move(serve));
     return true;
 }
 

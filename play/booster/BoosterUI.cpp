@@ -59,9 +59,16 @@ void BoosterUI::HoldButton(double seconds) {
     }, P::TweenTarget(*this), true);
 }
 
+bool BoosterUI::LevelAtAnEnd() {
+    const auto* input = ServiceLocator::Get<InputController>();
+    const auto* info = ServiceLocator::Get<LevelInfoUI>();
+    return (input && input->IsEndGame) || (info && info->TimeUp());
+}
+
 void BoosterUI::OnClick() {
-    // Out of time: like a press on a piece, nothing fires or is paid until a revive adds time.
-    if (const auto* info = ServiceLocator::Get<LevelInfoUI>(); info && info->TimeUp()) {
+    // Won, or out of time: like a press on a piece, nothing fires or is paid
+    // (out of time, until a revive adds time).
+    if (LevelAtAnEnd()) {
         if (ActionOnClick) ActionOnClick();
         return;
     }

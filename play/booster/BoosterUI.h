@@ -16,9 +16,9 @@ namespace Emberlane {
 // spends one only when it acted; with none held it opens the purchase
 // popup, whose payment fires it at once. Nothing is paid, held, coins or
 // advert, unless the booster can act on the board when it fires. Once the
-// level clock has run out a tap neither fires nor opens the popup until a
-// revive adds time. The badge shows the held count: the count badge with
-// one or more, the add badge with none.
+// level is won, and once the level clock has run out until a revive adds
+// time, a tap neither fires nor opens the popup. The badge shows the held
+// count: the count badge with one or more, the add badge with none.
 class BoosterUI : public Zorvik::Platform::Component {
 public:
     Zorvik::Platform::Handle<Zorvik::Platform::Button> btnClick;
@@ -47,6 +47,8 @@ protected:
     void HoldButton(double seconds);
 
 private:
+    // Won, or out of time with no revive yet.
+    static bool LevelAtAnEnd();
     void OnBought(bool isWatchAds);
 };
 

@@ -47,10 +47,10 @@ bool ShuffleBooster::OnTrigger() {
     for (auto& g : board->ListMachine)
         if (GrillMachineUI* grill = g.Get()) grill->ShuffleItems(kinds);
     std::vector<P::Handle<GrillMachineUI>> grills = board->ListMachine;
-    engine().Service<P::TweenManager>().DelayedCall(kCoverSeconds, [grills] {
+    board->AwaitDishStep(engine().Service<P::TweenManager>().DelayedCall(kCoverSeconds, [grills] {
         for (auto& g : grills)
             if (GrillMachineUI* grill = g.Get(); grill && grill->IsOpen) grill->CheckMatch();
-    }, P::TweenTarget(*this), true);
+    }, P::TweenTarget(*this), true));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/utilities/ServiceLocator.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/TweenManager.h"
+#include "play/booster/BuyBoosterPopup.h"
 #include "play/dish/DishCompleteUI.h"
 #include "play/hud/LevelInfoUI.h"
 #include "play/input/InputController.h"
@@ -41,6 +42,7 @@ void MenuOrderController::CompleteDish(const std::vector<P::Handle<MealControlle
     if (auto* input = ServiceLocator::Get<InputController>()) input->IsEndGame = true;
     if (auto* popups = ServiceLocator::Get<PopupManager>())
         if (auto* lose = popups->losePopup.Get()) lose->WithdrawOffer();
+    if (auto* purchase = ServiceLocator::Get<BuyBoosterPopup>(); purchase && purchase->IsShown()) purchase->HidePopup();
     engine().Service<P::TweenManager>().DelayedCall(kWinPopupDelay, [] {
         if (auto* popups = ServiceLocator::Get<PopupManager>()) popups->ShowWinPopup();
     }, P::TweenTarget(*this));

@@ -15,7 +15,8 @@ namespace Emberlane {
 // InputController::IsEndGame and asks for the win popup one second later,
 // exactly once, whatever dishes follow. Once the failed panel has paid, a
 // later dish still leaves the board but counts for nothing: not served, not
-// on the goal bar, no win. A revive offer up at the win is withdrawn.
+// on the goal bar, no win. A revive offer up at the win is withdrawn and a
+// booster purchase popup up at the win closes unpaid.
 class MenuOrderController final : public Zorvik::Platform::Component {
 public:
     static constexpr double kWinPopupDelay = 1.0;

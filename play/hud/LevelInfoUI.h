@@ -21,7 +21,9 @@ namespace Emberlane {
 // ServiceLocator.
 //
 // A move released before the clock ran out finishes first: the offer waits
-// until the board has settled and does not open when that move won the level.
+// until the board has settled (no piece in flight, no plate landing, no
+// auto-pack dish or shuffle check still to come) and does not open when
+// that move won the level.
 //
 // Pauses are held per source (a popup's name): the clock counts again only
 // once every source has let go. Game time stands still under an advert

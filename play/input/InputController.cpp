@@ -78,9 +78,14 @@ void InputController::HandleMouse() {
     if (isDragging && input.PointerHeld()) OnDrag(ToWorld(input.PointerPosition()));
 }
 
+bool InputController::TimeUp() {
+    const auto* info = ServiceLocator::Get<LevelInfoUI>();
+    return info && info->TimeUp();
+}
+
 void InputController::Press(P::Vec2 world) {
     // Out of time: the moves already made settle, no new one starts.
-    if (auto* info = ServiceLocator::Get<LevelInfoUI>(); info && info->TimeUp()) return;
+    if (TimeUp()) return;
     P::Collider2D* hit = P::Physics2D::OverlapPoint(world, dragLayer);
     MealController* meal = hit ? hit->GetComponent<MealController>() : nullptr;
     if (!meal || meal->BreakFreezeTimes() > 0 || meal->Served()) return;
@@ -100,6 +105,9 @@ void InputController::Release(P::Vec2 world) {
         if (auto* ads = hit->GetComponentInParent<WatchAdsMachine>()) ads->OnOpenAds();
         return;
     }
+    // A tap on a slot is a new move: none once the clock has run out, not even
+    // the selected piece's return to its own slot.
+    if (TimeUp()) return;
     EndDrag(world);
 }
 

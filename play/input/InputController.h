@@ -22,7 +22,9 @@ namespace Emberlane {
 // release within one frame make a tap. A held piece is resolved on release
 // wherever the pointer is, over an interface element too. A piece that a
 // dish has taken is never picked up and stops being selected. Once the
-// level clock has run out no piece is picked up until a revive adds time.
+// level clock has run out no piece is picked up and a tap on a slot moves
+// nothing, the selected piece included, until a revive adds time; a piece
+// held as the clock ran out is still dropped where it is released.
 class InputController final : public Zorvik::Platform::Component {
 public:
     static constexpr float kIdleSeconds = 8;
@@ -50,6 +52,7 @@ protected:
 
 private:
     Zorvik::Platform::Vec2 ToWorld(Zorvik::Platform::Vec2 screen) const;
+    static bool TimeUp();
     void Press(Zorvik::Platform::Vec2 world);
     void Release(Zorvik::Platform::Vec2 world);
     void LetGo();

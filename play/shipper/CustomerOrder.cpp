@@ -214,7 +214,9 @@ void CustomerOrder::CompleteMeal(int id) {
 
 bool CustomerOrder::Holds() const {
     const auto* info = ServiceLocator::Get<LevelInfoUI>();
-    return (info && (info->IsPauseTime() || info->IsFreeze)) || LevelOver();
+    // At 0 the level clock waits for the board to settle and then makes its
+    // offer: the customer waits with it, so one offer comes at a time.
+    return (info && (info->IsPauseTime() || info->IsFreeze || info->TimeUp())) || LevelOver();
 }
 
 P::Routine CustomerOrder::CountDown() {

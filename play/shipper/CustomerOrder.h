@@ -28,7 +28,8 @@ namespace Emberlane {
 // until the order is served within that second.
 //
 // Once the level has ended or while the lose popup is up it takes no dish
-// and its countdown holds. An arrival that finds no kind on the open grills
+// and its countdown holds; the countdown also holds, as the level clock
+// does, while the clock stands at 0 until a revive adds time. An arrival that finds no kind on the open grills
 // is put off to the next dish. A slot counts as shown by its own flag, so a
 // dish during the second before the panel opens serves nothing by itself.
 // Its delayed steps run on unscaled time; the countdown counts game time.

@@ -51,6 +51,22 @@ function(expect_json json expected)
   endif()
 endfunction()
 
+# The dump object with this path has `key` (active, text) as expected.
+function(expect_at json path key expected)
+  find_object("${json}" "${path}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no ${path} in the dump")
+  endif()
+  expect_json("${json}" "${expected}" objects ${at} ${key})
+endfunction()
+
+function(expect_not_in text needle)
+  string(FIND "${text}" "${needle}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "\"${needle}\" found in:\n${text}")
+  endif()
+endfunction()
+
 # A level opened with --try-level and won with the pointer alone: every piece
 # served, the goal full and the win popup up; `needle` is in the run's output.
 function(expect_level_won level frames script goal needle)
@@ -472,6 +488,106 @@ elseif(CASE STREQUAL "one_outcome_per_level")
       expect_saved("${store}" Coin ${coin})
     endif()
   endforeach()
+elseif(CASE STREQUAL "no_move_after_the_clock")
+  # The first level's last burger tap-selected as the clock runs out: no tap
+  # after 0 moves it, a tap on its own slot included, so the wait at 0 ends
+  # with the flight under way at 0 and the revive offer opens; nothing wins.
+  # Each run: script, frames.
+  set(runs "TapOwnSlotAfterTheClock|3760" "TapOwnSlotAfterTheClock|5100" "TapASlotAfterTheClock|3900")
+  foreach(r IN LISTS runs)
+    string(REPLACE "|" ";" fields "${r}")
+    list(GET fields 0 script)
+    list(GET fields 1 frames)
+    set(name "${script}-${frames}")
+    run(code text --frames ${frames} --seed 3 --pointer-script "${SOURCE}/${script}.pointer"
+        --data-dir "${WORK}/${name}" --cloud-dir "${WORK}/${name}-cloud" --dump-scene "${WORK}/${name}.json")
+    expect_code("${code}" 0 "${text}")
+    file(READ "${WORK}/${name}.json" dump)
+    expect_at("${dump}" "LevelHud(Clone)/TopPanel/TimeText" text "00:00")
+    expect_at("${dump}" "LosePopup(Clone)/ReviveTime" active ON)
+    expect_at("${dump}" "WinPopup(Clone)" active OFF)
+    expect_at("${dump}" "LevelHud(Clone)/TopPanel/GoalBar/GoalText" text "3/6")
+    progressions("${WORK}/${name}/analytics.jsonl" seen)
+    if(NOT seen STREQUAL "Start Level_1")
+      message(FATAL_ERROR "${name}: progression events \"${seen}\", expected only the start")
+    endif()
+    file(READ "${WORK}/${name}/cloud-device.json" store)
+    expect_saved("${store}" LevelGamePlay 0)
+    expect_saved("${store}" Star 0)
+  endforeach()
+elseif(CASE STREQUAL "auto_pack_in_the_last_second")
+  # Auto-pack packs the first level's last dish in the clock's last second and
+  # serves it after 0: no offer while the dish is on its way, then the win.
+  foreach(frames 3732 3800)
+    run(code text --frames ${frames} --seed 3 --try-level 1 --pointer-script "${SOURCE}/AutoPackInTheLastSecond.pointer"
+        --dump-scene "${WORK}/${frames}.json")
+    expect_code("${code}" 0 "${text}")
+    expect_in("${text}" "Sink AutoPack - 1 - Inventory - 1")
+    file(READ "${WORK}/${frames}.json" dump)
+    expect_at("${dump}" "LevelHud(Clone)/TopPanel/TimeText" text "00:00")
+    expect_at("${dump}" "LosePopup(Clone)" active OFF)
+  endforeach()
+  expect_at("${dump}" "WinPopup(Clone)" active ON)
+  expect_at("${dump}" "LevelHud(Clone)/TopPanel/GoalBar/GoalText" text "6/6")
+  expect_in("${text}" "Complete - Level: 1 - useBooster: True")
+elseif(CASE STREQUAL "no_booster_after_the_win")
+  # Time freeze tapped between the first level's last dish and its win popup:
+  # held, it is not spent; with none held no purchase popup opens, so the tap
+  # where its coin button would be pays nothing.
+  run(code text --frames 400 --seed 3 --try-level 1 --pointer-script "${SOURCE}/BoosterAfterTheWin.pointer"
+      --dump-scene "${WORK}/held.json")
+  expect_code("${code}" 0 "${text}")
+  expect_not_in("${text}" "Sink TimeFreeze")
+  expect_in("${text}" "Complete - Level: 1 - useBooster: False")
+  file(READ "${WORK}/held.json" dump)
+  expect_at("${dump}" "BoosterBar(Clone)/Bar/TimeFreezeBooster/Amount/Text" text "99")
+  expect_at("${dump}" "BoosterBar(Clone)/FreezeOverlay" active OFF)
+  expect_at("${dump}" "WinPopup(Clone)" active ON)
+  run(code text --frames 400 --seed 3 --pointer-script "${SOURCE}/BoosterAfterTheWin.pointer"
+      --data-dir "${WORK}/data" --cloud-dir "${WORK}/cloud" --dump-scene "${WORK}/none.json")
+  expect_code("${code}" 0 "${text}")
+  file(READ "${WORK}/none.json" dump)
+  expect_at("${dump}" "BuyBoosterPopup(Clone)/Content" active OFF)
+  expect_at("${dump}" "WinPopup(Clone)" active ON)
+  file(READ "${WORK}/data/cloud-device.json" store)
+  expect_saved("${store}" Coin 200)
+  expect_saved("${store}" LevelGamePlay 1)
+  file(READ "${WORK}/data/analytics.jsonl" journal)
+  expect_not_in("${journal}" "\"resource\"")
+  expect_in("${journal}" "\"names\":[\"Level_1\",\"noBooster\",\"InTime\"],\"score\":3,\"status\":\"Complete\"")
+elseif(CASE STREQUAL "customer_waits_at_the_clock_end")
+  # Level 25: the customer's time would run out a few frames after the clock
+  # while a move released in time still flies. It holds at 0 with the clock,
+  # so the time offer comes alone; paid for, it adds 30 s and nothing else:
+  # the customer's few frames then run out and its own offer opens.
+  # Each run: frames, the clock, the panel up, the panel not up, the
+  # customer's panel, its time.
+  set(runs "9785|00:00|ReviveTime|ReviveShipper|ON|00:00" "9900|00:30|ReviveShipper|ReviveTime|OFF|-")
+  foreach(r IN LISTS runs)
+    string(REPLACE "|" ";" fields "${r}")
+    list(GET fields 0 frames)
+    list(GET fields 1 clock)
+    list(GET fields 2 shown)
+    list(GET fields 3 hidden)
+    list(GET fields 4 customer)
+    list(GET fields 5 customerTime)
+    run(code text --frames ${frames} --seed 7 --try-level 25 --pointer-script "${SOURCE}/ShipperRunsOutAsTheClockEnds.pointer"
+        --dump-scene "${WORK}/${frames}.json")
+    expect_code("${code}" 0 "${text}")
+    file(READ "${WORK}/${frames}.json" dump)
+    expect_at("${dump}" "LevelHud(Clone)/TopPanel/TimeText" text "${clock}")
+    expect_at("${dump}" "LosePopup(Clone)/${shown}" active ON)
+    expect_at("${dump}" "LosePopup(Clone)/${hidden}" active OFF)
+    expect_at("${dump}" "Shipper(Clone)/Container" active ${customer})
+    if(NOT customerTime STREQUAL "-")
+      expect_at("${dump}" "Shipper(Clone)/Container/TimeText" text "${customerTime}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "Sink Coin - 300 - buyMoreTime - 25" paid "${text}")
+  list(LENGTH paid n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "the time offer paid ${n} times:\n${text}")
+  endif()
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "economy/hearts/HeartCurrency.h"
@@ -63,6 +64,16 @@ protected:
         for (auto* b : world().FindAllActive<BoosterUI>())
             if (b->GetTypeBooster() == type) return b;
         return nullptr;
+    }
+    // Steps up to `frames` frames, tapping at `tap` every 10 when asked; the
+    // frames stepped until the revive offer first showed, or -1.
+    int FramesUntilTheOffer(int frames, std::optional<Vec2> tap = std::nullopt) {
+        for (int f = 0; f < frames; ++f) {
+            if (tap && f % 10 == 0) Pointer().Tap(*tap);
+            StepFrame();
+            if (Lose().Shown() != LosePopup::Panel::Hidden) return f + 1;
+        }
+        return -1;
     }
     // The first level's two first moves, the second a dish; the burger on
     // the left grill is left, its dish the last.
@@ -411,6 +422,125 @@ TEST_F(OutcomeTest, ADishAfterTheFailedPanelHasPaidCountsForNothing) {
     EXPECT_FALSE(Win().gameObject().ActiveSelf());
     EXPECT_EQ(Lose().Shown(), LosePopup::Panel::Failed);
     EXPECT_EQ(Currency("Star").Value(), stars);
+}
+
+// The last burger tap-selected so that it flies back to its own slot as the
+// clock runs out: the wait at 0 ends with that flight, whatever is tapped.
+TEST_F(OutcomeTest, NoTapMovesTheSelectedPieceOnceTheClockHasRunOut) {
+    struct Case {
+        const char* name;
+        Vec2 tap;
+    };
+    const Case cases[] = {
+        {"its own slot, every 10 frames", {39.6f, 500}},
+        {"the middle grill's gap, where it makes the last dish", {270, 500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (SceneId() == 0) Start(0);
+        Data().SetCurrentLevelIndex(0);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        ClearAllButTheLastDish();
+        MealController* burger = Piece(0, 0);
+        JustBeforeTheLastTick(54);
+        Pointer().Tap({39.6f, 500});
+        while (!Pointer().Idle()) StepFrame();
+        ASSERT_EQ(Input().currentSelectMeal.Get(), burger);
+        for (int f = 0; f < 30 && Info().Time > 0; ++f) StepFrame();
+        ASSERT_EQ(Info().Time, 0);
+        ASSERT_TRUE(burger->IsMoving()) << "back to its slot as the clock runs out";
+        const int offerAt = FramesUntilTheOffer(300, c.tap);
+        EXPECT_NE(offerAt, -1);
+        EXPECT_LE(offerAt, 13) << "the offer, once the flight under way at 0 has landed";
+        EXPECT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime);
+        EXPECT_EQ(Piece(0, 0), burger) << "still on its own slot";
+        EXPECT_EQ(Orders().mealsComplete, 3);
+        EXPECT_FALSE(Input().IsEndGame);
+    }
+}
+
+// A booster fired in the clock's last second whose dish step comes after 0:
+// the offer waits for it, and does not open when it wins the level.
+TEST_F(OutcomeTest, TheReviveOfferWaitsForABoostersDishStillToCome) {
+    struct Case {
+        const char* name;
+        BoosterType type;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"auto-pack: the last dish served 0.16 s later", BoosterType::AutoPack, true},
+        {"shuffle: the dish check once the covers lift", BoosterType::Shuffle, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (SceneId() == 0) Start(0);
+        Data().SetCurrentLevelIndex(0);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        if (Data().GetBoostAmount(c.type) <= 0) Data().AddBooster(c.type, 1, "");
+        ClearAllButTheLastDish();
+        JustBeforeTheLastTick(55);
+        ASSERT_GT(Info().Time, 0);
+        Click(Booster(c.type)->btnClick.Get());
+        ASSERT_TRUE(Info().isUseBooster) << "fired in time";
+        const int offerAt = FramesUntilTheOffer(150);
+        EXPECT_EQ(Input().IsEndGame, c.wins);
+        if (c.wins) {
+            EXPECT_EQ(offerAt, -1) << "no offer before the win";
+            StepSeconds(1.1);
+            EXPECT_TRUE(Win().gameObject().ActiveSelf());
+        } else {
+            EXPECT_GE(offerAt, 40) << "not before the check, 0.75 s after the firing";
+            EXPECT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime);
+        }
+    }
+}
+
+// Between the last dish and the win popup the booster bar is still up.
+TEST_F(OutcomeTest, NoBoosterFiresSellsOrSpendsOnceTheLevelIsWon) {
+    struct Case {
+        const char* name;
+        int held;
+        bool popupBeforeTheWin;
+    };
+    const Case cases[] = {
+        {"held: not spent", 1, false},
+        {"none held: no purchase popup", 0, false},
+        {"none held, its purchase popup up as the last dish lands: closed unpaid", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (SceneId() == 0) Start(0);
+        Data().SetCurrentLevelIndex(0);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+        const BoosterType type = BoosterType::TimeFreeze;
+        if (const int add = c.held - Data().GetBoostAmount(type); add > 0) Data().AddBooster(type, add, "");
+        else if (add < 0) Data().UseBooster(type, -add, "");
+        ASSERT_EQ(Data().GetBoostAmount(type), c.held);
+        SetAmount("Coin", 500);
+        ClearAllButTheLastDish();
+        Pointer().Drag({39.6f, 500}, {270, 500}, 6);
+        while (!Pointer().Idle()) StepFrame();
+        auto* popup = ServiceLocator::Get<BuyBoosterPopup>();
+        if (c.popupBeforeTheWin) {
+            Click(Booster(type)->btnClick.Get());
+            ASSERT_TRUE(popup->IsShown());
+        }
+        StepSeconds(0.3);
+        ASSERT_TRUE(Input().IsEndGame);
+        if (!c.popupBeforeTheWin) Click(Booster(type)->btnClick.Get());
+        if (popup->IsShown()) Click(popup->btnCoin.Get());
+        EXPECT_FALSE(popup->IsShown());
+        EXPECT_EQ(Data().GetBoostAmount(type), c.held);
+        EXPECT_EQ(Data().GetCoin(), 500);
+        EXPECT_FALSE(Info().IsFreeze);
+        EXPECT_FALSE(Info().isUseBooster);
+        StepSeconds(1.1);
+        EXPECT_TRUE(Win().gameObject().ActiveSelf());
+        EXPECT_FALSE(popup->IsShown());
+    }
 }
 
 }  // namespace

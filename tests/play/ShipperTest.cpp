@@ -265,6 +265,37 @@ TEST_F(ShipperTest, AnEndedLevelHoldsTheCountdownAndTakesNoDish) {
     EXPECT_FALSE(Order().OrderMealPrfs[0]->IsComplete);
 }
 
+// The clock's last tick while a piece flies back to its slot, the customer's
+// time running out during that flight: one offer at a time, each paying
+// only for what it offered.
+TEST_F(ShipperTest, TheCountdownHoldsWhileTheClockStandsAtZero) {
+    StartOn(Board());
+    Arrive();
+    Info().StartCountDown();
+    JustBeforeTheLastTick(55);
+    MealController* piece = ServiceLocator::Get<GameMapUI>()->ListMachine.at(0)->Meals.at(0).Get();
+    ASSERT_NE(piece, nullptr);
+    piece->GoBackSlot();  // lands 0.2 s later, after the clock's last tick
+    Order().timeAppear = 0.15f;  // would run out during that flight
+    for (int f = 0; f < 30 && Info().Time > 0; ++f) StepFrame();
+    ASSERT_EQ(Info().Time, 0);
+    ASSERT_TRUE(piece->IsMoving());
+    const float left = Order().timeAppear;
+    ASSERT_GT(left, 0);
+    StepSeconds(0.3);
+    EXPECT_EQ(Lose().Shown(), LosePopup::Panel::ReviveTime) << "the time offer, alone";
+    EXPECT_EQ(Order().timeAppear, left) << "the customer holds with the clock";
+    EXPECT_TRUE(PanelShown());
+    SetAmount("Coin", 300);
+    Click(Lose().btnReviveTimeCoin.Get());
+    EXPECT_EQ(Data().GetCoin(), 0);
+    EXPECT_EQ(TimeText(), "00:30");
+    StepSeconds(0.3);
+    EXPECT_EQ(Lose().Shown(), LosePopup::Panel::ReviveShipper) << "the customer's own time has run out";
+    EXPECT_FALSE(PanelShown()) << "no customer back without its advert";
+    EXPECT_EQ(TimeText(), "00:30") << "the clock holds under the offer";
+}
+
 TEST_F(ShipperTest, AnArrivalWithNothingToOrderIsPutOffToTheNextDish) {
     StartOn(CustomLevel::Level({CustomLevel::Machine(T::WatchAds, {{4, 4, 4}})}, true));
     for (int i = 0; i < 4; ++i) Order().CompleteMeal(4);

@@ -153,6 +153,13 @@ protected:
         Info().Time = 2;
         Ticks(2);
     }
+    // Steps `frames` frames past the clock's tick to 1 s, to act just before
+    // its last tick, 60 frames after that one.
+    void JustBeforeTheLastTick(int frames) {
+        Info().Time = 2;
+        Ticks(1);
+        this->StepFrames(frames);
+    }
 
 private:
     std::filesystem::path contentDir_;
