@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,16 @@ using Json = nlohmann::json;
 
 const fs::path kScripts = fs::path(__FILE__).parent_path();
 constexpr long long kDay = 86'400;
+
+// A moment as the daily reward saves it: 2026-01-01T01:00:00.0000000Z.
+std::string DateText(long long unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    ::gmtime_r(&t, &utc);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.0000000Z", &utc);
+    return text;
+}
 
 // Runs the game headless on `data`; its output.
 std::string RunGame(const fs::path& data, std::vector<std::string> more) {
@@ -68,6 +79,41 @@ TEST(DailyResetRestartTest, AFirstStartOfTheDayThatStopsEarlyLosesNoReset) {
         EXPECT_EQ(EntryValue(second, "DAILY_REWARD_LAST_AD"), -1);
     }
     EXPECT_TRUE(stoppedBetweenTheDayAndItsReset) << "no first start stopped after the calendar and before its reset";
+    fs::remove_all(dir);
+}
+
+// The day saved as handled is tomorrow and today's gift is taken, as after
+// a clock set back a day: no start resets the day, so none pays the gift
+// again.
+TEST(DailyResetRestartTest, AClockBehindTheHandledDayPaysNothingAgain) {
+    const fs::path dir = fs::temp_directory_path() / ("emberlane-daily-behind-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long today = now / kDay * kDay;
+    const std::string tomorrow = std::to_string(today + kDay);
+    std::ofstream(dir / "cloud-device.json")
+        << R"({"version":1,"values":{)"
+        << R"("LevelGamePlay":{"type":"int","value":4,"written":1},)"
+        << R"("Coin":{"type":"int","value":200,"written":1},)"
+        << R"("daily_time":{"type":"string","value":")" << tomorrow << R"(","written":1},)"
+        << R"("DAILY_REWARD_LAST_DATE":{"type":"string","value":")" << DateText(today + 3600)
+        << R"(","written":1},)"
+        << R"("DAILY_REWARD_FREE_CLAIMED":{"type":"bool","value":true,"written":1},)"
+        << R"("DAILY_REWARD_LAST_AD":{"type":"int","value":0,"written":1},)"
+        << R"("DAILY_REWARD_CURRENT_PACKAGE":{"type":"int","value":0,"written":1}}})" << '\n';
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const std::string out =
+            RunGame(dir, {"--frames", "260", "--pointer-script", (kScripts / "LobbyDailyGift.pointer").string()});
+        EXPECT_EQ(out.find("DailyFreeReward"), std::string::npos) << "the gift was paid again";
+        const Json saved = StoreEntries(dir / "cloud-device.json");
+        EXPECT_EQ(EntryValue(saved, "Coin"), 200);
+        EXPECT_EQ(EntryValue(saved, "daily_time"), tomorrow);
+        EXPECT_EQ(EntryValue(saved, "DAILY_REWARD_FREE_CLAIMED"), true);
+        EXPECT_EQ(EntryValue(saved, "DAILY_REWARD_LAST_AD"), 0);
+    }
     fs::remove_all(dir);
 }
 
