@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,16 +19,6 @@ using Json = nlohmann::json;
 
 const fs::path kScripts = fs::path(__FILE__).parent_path();
 constexpr long long kDay = 86'400;
-
-// A moment as the daily reward saves it: 2026-01-01T01:00:00.0000000Z.
-std::string DateText(long long unixSeconds) {
-    const std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm utc{};
-    ::gmtime_r(&t, &utc);
-    char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.0000000Z", &utc);
-    return text;
-}
 
 // Runs the game headless on `data`; its output.
 std::string RunGame(const fs::path& data, std::vector<std::string> more) {

@@ -203,6 +203,83 @@ TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffGivesWayToTheAccoun
     }
 }
 
+// B and the account hold today's daily record: the free gift (80 coins) was
+// taken an hour ago. Install A starts today while another process holds the
+// account's lock, so what it does to the day it does cut off: it resets
+// yesterday's record it holds, or, a new install, it watches the day's first
+// advert. A then starts with the account free, and B after it. Within one
+// day the copy further along wins whatever the stamps, keeping the gift
+// taken: B's claim pays nothing.
+TEST_F(SharedCloudAccountTest, OneDaysGiftIsPaidOnceAcrossInstalls) {
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long today = now / kDay * kDay;
+    auto entry = [](const char* type, const Json& value, long long written) {
+        return Json{{"type", type}, {"value", value}, {"written", written}};
+    };
+    auto day = [&](long long reset, bool taken, long long written) {
+        return Json{{"LevelGamePlay", entry("int", 4, written)},
+                    {"daily_time", entry("string", std::to_string(reset / kDay * kDay), written)},
+                    {"DAILY_REWARD_LAST_DATE", entry("string", DateText(reset), written)},
+                    {"DAILY_REWARD_FREE_CLAIMED", entry("bool", taken, written)},
+                    {"DAILY_REWARD_LAST_AD", entry("int", -1, written)},
+                    {"DAILY_REWARD_CURRENT_WATCHED_ADS", entry("int", 0, written)},
+                    {"DAILY_REWARD_CURRENT_PACKAGE", entry("int", 2, written)}};
+    };
+    Json shared = day(today, true, now - 3600);
+    shared["Coin"] = entry("int", 1000, now - 3600);
+    struct Case {
+        const char* name;
+        Json a;                // A's device copy
+        const char* script;    // what A plays while cut off, if anything
+        int frames;
+        int lastAd;            // the day's last claimed advert afterwards
+        int coins;             // in the account before B's start
+    };
+    constexpr int kAfterTheLockWait = 200;
+    const Case cases[] = {
+        {"A resets yesterday's record", day(today - kDay + 3600, true, today - kDay + 3600), nullptr, 200, -1, 1000},
+        // A's 200 coins and the 100 of its advert are a later write.
+        {"A, new, watches an advert", Json{{"LevelGamePlay", entry("int", 4, 1)}}, "LobbyDailyAdvert.pointer",
+         600 + kAfterTheLockWait, 0, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        const fs::path a = dir / "A", b = dir / "B";
+        for (const auto& [folder, values] : {std::pair{cloud / "account.json", shared},
+                                             std::pair{b / "cloud-device.json", shared},
+                                             std::pair{a / "cloud-device.json", c.a}}) {
+            fs::create_directories(folder.parent_path());
+            std::ofstream(folder) << Json{{"version", 1}, {"values", values}}.dump() << '\n';
+        }
+        {
+            Platform::FileLock other(cloud / "account.json.lock");
+            ASSERT_TRUE(other.Held()) << other.Error();
+            std::vector<std::string> args = {"--frames", std::to_string(c.frames)};
+            if (c.script) args.insert(args.end(), {"--pointer-script", Delayed(c.script, kAfterTheLockWait).string()});
+            const std::string out = Run(a, args);
+            EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+            EXPECT_EQ(out.find("DailyAdReward_1") != std::string::npos, c.script != nullptr) << out;
+        }
+        EXPECT_EQ(Saved(a / "cloud-device.json", "DAILY_REWARD_FREE_CLAIMED"), false) << "A's own day, cut off";
+        EXPECT_NE(Run(a, {"--frames", "120"}).find("Load cloud result: True"), std::string::npos);
+        EXPECT_EQ(Saved(cloud / "account.json", "Coin"), c.coins);
+
+        const std::string out =
+            Run(b, {"--frames", "260", "--pointer-script", (kScripts / "LobbyDailyGift.pointer").string()});
+        EXPECT_NE(out.find("Load cloud result: True"), std::string::npos) << out;
+        EXPECT_EQ(out.find("DailyFreeReward"), std::string::npos) << "the gift was paid again";
+        for (const fs::path& file : {cloud / "account.json", b / "cloud-device.json"}) {
+            SCOPED_TRACE(file.string());
+            EXPECT_EQ(Saved(file, "Coin"), c.coins);
+            EXPECT_EQ(Saved(file, "daily_time"), std::to_string(today));
+            EXPECT_EQ(Saved(file, "DAILY_REWARD_FREE_CLAIMED"), true);
+            EXPECT_EQ(Saved(file, "DAILY_REWARD_LAST_AD"), c.lastAd) << "the advert A counted stays counted";
+        }
+    }
+}
+
 // An install with a level counter of 4 and nothing else opens the lobby while
 // cut off: the buildings' records it writes there are its defaults, and on
 // its next start the account's building progress stands.
