@@ -144,11 +144,9 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
 
 // The account's day is yesterday, with its free gift taken. Install B starts
 // cut off today and, in the lobby, takes the gift or not; then it starts with
-// the account free and opens the daily reward panel. The day B only ever
-// held as its default gives way to the account's, so that start resets the
-// day and the gift is there; a day in which B took the gift is B's own, so
-// the gift stays taken.
-TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffGivesWayToTheAccountsUnlessItsGiftWasTaken) {
+// the account free and opens the daily reward panel. B's day is the later
+// one and is taken whole: the gift is there unless B took it.
+TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffOutranksTheAccountsEarlierDay) {
     const long long now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const long long today = now / kDay * kDay;
