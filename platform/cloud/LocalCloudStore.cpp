@@ -308,6 +308,10 @@ bool LocalCloudStore::MergeGroup(const RecordGroup& group, Map& account) {
         if (inAccount) {
             taken = a->second;
         } else {  // a value neither holds supersedes both
+            if (const auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+                Log::Warning("Cloud store: refused a non-finite float merged for \"" + key + "\"");
+                continue;
+            }
             taken.value = value;
             taken.written = engine_.UtcNow();
             if (d != device_.end()) taken.written = std::max(taken.written, d->second.written + 1e-3);
