@@ -74,6 +74,22 @@ protected:
         }
         return dir / script;
     }
+    // A boot waits for the account's lock before its first synchronisation
+    // gives up: a script of a run cut off starts this many frames late (the
+    // level stands still until the first drag).
+    static constexpr int kAfterTheLockWait = 200;
+    // Runs the game on `data` while another process holds the account's
+    // lock, so its first synchronisation fails; `script`, if any, starts
+    // kAfterTheLockWait frames late. Its output.
+    std::string RunCutOff(const fs::path& data, int frames, const char* script = nullptr) {
+        Platform::FileLock other(cloud / "account.json.lock");
+        EXPECT_TRUE(other.Held()) << other.Error();
+        std::vector<std::string> args = {"--frames", std::to_string(frames)};
+        if (script) args.insert(args.end(), {"--pointer-script", Delayed(script, kAfterTheLockWait).string()});
+        const std::string out = Run(data, args);
+        EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+        return out;
+    }
 };
 
 // Install A wins the first level (3 stars, 50 bricks) and synchronises.
@@ -93,9 +109,6 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
         std::set<std::string> played;  // the keys B changes by play while cut off
         int stars;                     // in the account afterwards
     };
-    // B's boot waits for the lock before it gives up: its script starts
-    // late enough for that; the level stands still until the first drag.
-    constexpr int kAfterTheLockWait = 200;
     const Case cases[] = {
         {"B only starts", nullptr, 200, {}, 3},
         {"B loses the first level", "LoseAndRetry.pointer", 3880 + kAfterTheLockWait,
@@ -110,14 +123,7 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
         const Json afterA = StoreEntries(cloud / "account.json");
         ASSERT_EQ(afterA["Star"]["value"], 3);
         ASSERT_EQ(afterA["Brick"]["value"], 50);
-        {
-            Platform::FileLock other(cloud / "account.json.lock");
-            ASSERT_TRUE(other.Held()) << other.Error();
-            std::vector<std::string> args = {"--frames", std::to_string(c.frames)};
-            if (c.script) args.insert(args.end(), {"--pointer-script", Delayed(c.script, kAfterTheLockWait).string()});
-            const std::string out = Run(b, args);
-            EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
-        }
+        RunCutOff(b, c.frames, c.script);
         const Json cutOff = StoreEntries(b / "cloud-device.json");
         for (const auto& [key, entry] : cutOff.items())
             EXPECT_EQ(IsDefault(entry), !c.played.contains(key))
@@ -182,13 +188,8 @@ TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffOutranksTheAccounts
                 << Json{{"version", 1}, {"values", {{"LevelGamePlay", account["LevelGamePlay"]}}}}.dump() << '\n';
         }
         {
-            Platform::FileLock other(cloud / "account.json.lock");
-            ASSERT_TRUE(other.Held()) << other.Error();
-            std::vector<std::string> args = {"--frames", c.takesTheGift ? "460" : "200"};
-            if (c.takesTheGift)
-                args.insert(args.end(), {"--pointer-script", Delayed("LobbyDailyGift.pointer", 200).string()});
-            const std::string out = Run(b, args);
-            EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+            const std::string out = c.takesTheGift ? RunCutOff(b, 260 + kAfterTheLockWait, "LobbyDailyGift.pointer")
+                                                   : RunCutOff(b, 200);
             EXPECT_EQ(out.find("DailyFreeReward") != std::string::npos, c.takesTheGift) << out;
         }
         const std::string out =
@@ -234,7 +235,6 @@ TEST_F(SharedCloudAccountTest, OneDaysGiftIsPaidOnceAcrossInstalls) {
         int lastAd;            // the day's last claimed advert afterwards
         int coins;             // in the account before B's start
     };
-    constexpr int kAfterTheLockWait = 200;
     const Case cases[] = {
         {"A resets yesterday's record", day(today - kDay + 3600, true, today - kDay + 3600), nullptr, 200, -1, 1000},
         // A's 200 coins and the 100 of its advert are a later write.
@@ -252,12 +252,7 @@ TEST_F(SharedCloudAccountTest, OneDaysGiftIsPaidOnceAcrossInstalls) {
             std::ofstream(folder) << Json{{"version", 1}, {"values", values}}.dump() << '\n';
         }
         {
-            Platform::FileLock other(cloud / "account.json.lock");
-            ASSERT_TRUE(other.Held()) << other.Error();
-            std::vector<std::string> args = {"--frames", std::to_string(c.frames)};
-            if (c.script) args.insert(args.end(), {"--pointer-script", Delayed(c.script, kAfterTheLockWait).string()});
-            const std::string out = Run(a, args);
-            EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+            const std::string out = RunCutOff(a, c.frames, c.script);
             EXPECT_EQ(out.find("DailyAdReward_1") != std::string::npos, c.script != nullptr) << out;
         }
         EXPECT_EQ(Saved(a / "cloud-device.json", "DAILY_REWARD_FREE_CLAIMED"), false) << "A's own day, cut off";
@@ -293,10 +288,7 @@ TEST_F(SharedCloudAccountTest, AFirstLobbyCutOffKeepsTheAccountsBuildings) {
     std::ofstream(b / "cloud-device.json")
         << Json{{"version", 1}, {"values", {{"LevelGamePlay", account["LevelGamePlay"]}}}}.dump() << '\n';
     {
-        Platform::FileLock other(cloud / "account.json.lock");
-        ASSERT_TRUE(other.Held()) << other.Error();
-        const std::string out = Run(b, {"--frames", "200"});
-        EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+        const std::string out = RunCutOff(b, 200);
         EXPECT_NE(out.find("Successfully loaded building 0"), std::string::npos) << out;
     }
     const Json cutOff = StoreEntries(b / "cloud-device.json");
