@@ -2,6 +2,7 @@
 
 #include "core/boot/Boot.h"
 #include "core/boot/BootComposition.h"
+#include "features/dailyreward/DailyRecordMerge.h"
 #include "features/dailyreward/DailyRewardManager.h"
 #include "features/dailyreward/DailyRewardPackage.h"
 #include "features/dailyreward/ui/DailyRewardTemplates.h"
@@ -17,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TemplateRegistry.h"
 
@@ -39,6 +41,9 @@ void FeaturesInstaller::Install(P::Engine& engine) {
     types.Register<PiggyBankConfig>("PiggyBankConfig");
     types.Register<Zorvik::Features::Shop::BuyableItemPack>("BuyableItemPack");
     types.Register<Zorvik::Features::Shop::FreeShopItemPack>("FreeShopItemPack");
+
+    // Before the first synchronisation of the boot, which merges the day too.
+    Zorvik::Features::Rewards::DailyReward::DailyRecordMerge::Register(engine.Service<P::CloudStoreService>().Store());
 
     engine.Templates().Register("StarChestManager", [](P::GameObject& go) { go.AddComponent<StarChestManager>(); });
     engine.Templates().Register("DailyRewardManager",

@@ -1,5 +1,7 @@
 #include "features/dailyreward/DailyRewardManager.h"
 
+#include <cmath>
+
 #include "core/sdk/ZKit.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "features/dailyreward/SavedDailyRewardData.h"
@@ -16,6 +18,7 @@ using Saved = SavedDailyRewardData;
 
 namespace {
 Platform::Handle<DailyRewardManager> g_instance;
+constexpr double kDay = 86'400;
 }
 
 DailyRewardManager* DailyRewardManager::Instance() { return g_instance.Get(); }
@@ -81,10 +84,14 @@ void DailyRewardManager::Begin() {
 
 // The calendar saves a new day as handled at once, before the packages are
 // in; a run that stopped in between left the day's reset undone, which shows
-// as no reset saved or a last reset before the handled day.
+// as no reset saved or a last reset before the handled day. It is owed from
+// the handled day on: a clock that reads an earlier day owes nothing yet (the
+// calendar resets the day when the clock reaches it).
 bool DailyRewardManager::ResetMissed() const {
     if (!status_) return false;
-    return !Saved::HasLastDate() || status_->LastRewardDate() < static_cast<double>(ZKit::Calendar::GetSaveDaily());
+    const auto handled = static_cast<double>(ZKit::Calendar::GetSaveDaily());
+    if (std::floor(engine().UtcNow() / kDay) < std::floor(handled / kDay)) return false;
+    return !Saved::HasLastDate() || status_->LastRewardDate() < handled;
 }
 
 void DailyRewardManager::ClampToPackage() {

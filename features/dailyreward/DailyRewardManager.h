@@ -28,7 +28,8 @@ namespace Zorvik::Features::Rewards::DailyReward {
 // The packages load over the first frames; a calendar reset that comes
 // before they are in is applied once they are, after the saved day is read.
 // A run that stops first leaves a last reset before the day the calendar
-// saved as handled; the next start applies the reset then.
+// saved as handled; the next start applies the reset then, unless the clock
+// reads a day before the handled one.
 // Claims report success only when their reward was granted.
 class DailyRewardManager final : public Platform::Component, public ICalendarHandler {
 public:

@@ -27,7 +27,8 @@ public:
     // The status a reset starts a day with and the package drawn for a day
     // are never set by play: they are saved as defaults, so
     // while the device holds no value play set under their keys they never
-    // outrank the account's (ZKit::SaveLoad::SaveAsDefault).
+    // outrank the account's (ZKit::SaveLoad::SaveAsDefault). The game's cloud
+    // store merges the day's keys as one record instead (DailyRecordMerge).
     static void SaveResetStatus(const DailyRewardStatus& status);
     // Whether a reset has saved its date.
     static bool HasLastDate();

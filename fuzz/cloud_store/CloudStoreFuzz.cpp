@@ -18,6 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto account = game.Folder() / "account";
     {
         LocalCloudStore store(game.engine(), device, account);
+        // A group merged as one record: the account's values, one the device
+        // holds and one neither may hold.
+        store.MergeAsOneRecord({"daily_time", "inventory_items", "fuzz"},
+                               [](const Platform::CloudRecord& mine, const Platform::CloudRecord& theirs) {
+                                   Platform::CloudRecord merged = theirs;
+                                   if (auto it = mine.find("fuzz"); it != mine.end()) merged["fuzz"] = it->second;
+                                   merged["inventory_items"] = std::string("{}");
+                                   return merged;
+                               });
         store.GetInt("LevelGamePlay");
         store.GetString("inventory_items");
         store.SetInt("fuzz", store.GetInt("fuzz", 1));  // a default, when the key was missing

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace Zorvik::Platform {
 
@@ -20,6 +23,14 @@ struct CloudSyncResult {
     bool success = false;
     std::string error;
 };
+
+// The values one copy of the store holds under a group of keys; a key it
+// lacks, or holds as a type this version does not know, is absent.
+using CloudValue = std::variant<std::string, std::int32_t, float, bool>;
+using CloudRecord = std::map<std::string, CloudValue, std::less<>>;
+// Merges the device's and the account's values of a group of keys into the
+// values both copies take.
+using CloudRecordMerge = std::function<CloudRecord(const CloudRecord& device, const CloudRecord& account)>;
 
 // A key/value store kept on the device and synchronised with the player's
 // cloud account. Getters and setters act on the device copy at once.
@@ -51,6 +62,12 @@ public:
     // The value held under `key` counts from now as one play set, as when
     // play changed another part of the record it belongs to.
     virtual void KeepAsSaved(std::string_view /*key*/) {}
+    // From now on a synchronisation that finds the two copies holding
+    // different values under `keys` merges them as one record by `merge`:
+    // both copies take the merged value of each key it names; a key it leaves
+    // out merges on its own, as every other key does. A store that does not
+    // merge copies ignores it.
+    virtual void MergeAsOneRecord(std::vector<std::string> /*keys*/, CloudRecordMerge /*merge*/) {}
 
     virtual void Synchronize(SyncCallback done) = 0;
     // The signed-in user of the account, if any.

@@ -162,6 +162,26 @@ bool Outranks(const LocalCloudStore::Entry& a, const LocalCloudStore::Entry& b) 
     return a.written > b.written;
 }
 
+// The values `map` holds under `keys`, as a record.
+CloudRecord RecordOf(const LocalCloudStore::Map& map, const std::vector<std::string>& keys) {
+    CloudRecord record;
+    for (const auto& key : keys) {
+        const auto it = map.find(key);
+        if (it == map.end()) continue;
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, LocalCloudStore::Foreign>)
+                    record.emplace(key, v);
+            },
+            it->second.value);
+    }
+    return record;
+}
+
+LocalCloudStore::Value StoredValue(const CloudValue& v) {
+    return std::visit([](const auto& x) { return LocalCloudStore::Value(x); }, v);
+}
+
 bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Map& map) {
     std::string error;
     if (TextFile::WriteAtomically(file, StoreText(map), error))
@@ -264,6 +284,46 @@ void LocalCloudStore::KeepAsSaved(std::string_view key) {
     dirty_ = true;
 }
 
+void LocalCloudStore::MergeAsOneRecord(std::vector<std::string> keys, CloudRecordMerge merge) {
+    if (merge) groups_.push_back({std::move(keys), std::move(merge)});
+}
+
+bool LocalCloudStore::MergeGroup(const RecordGroup& group, Map& account) {
+    const CloudRecord mine = RecordOf(device_, group.keys);
+    const CloudRecord theirs = RecordOf(account, group.keys);
+    if (mine == theirs) return false;
+    bool deviceChanged = false;
+    for (const auto& [key, merged] : group.merge(mine, theirs)) {
+        if (std::find(group.keys.begin(), group.keys.end(), key) == group.keys.end()) continue;
+        const Value value = StoredValue(merged);
+        const auto d = device_.find(key);
+        const auto a = account.find(key);
+        const bool inDevice = d != device_.end() && d->second.value == value;
+        const bool inAccount = a != account.end() && a->second.value == value;
+        if (inDevice && (!inAccount || !Outranks(a->second, d->second))) {
+            account[key] = d->second;
+            continue;
+        }
+        Entry taken;
+        if (inAccount) {
+            taken = a->second;
+        } else {  // a value neither holds supersedes both
+            if (const auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+                Log::Warning("Cloud store: refused a non-finite float merged for \"" + key + "\"");
+                continue;
+            }
+            taken.value = value;
+            taken.written = engine_.UtcNow();
+            if (d != device_.end()) taken.written = std::max(taken.written, d->second.written + 1e-3);
+            if (a != account.end()) taken.written = std::max(taken.written, a->second.written + 1e-3);
+        }
+        device_[key] = taken;
+        account[key] = std::move(taken);
+        deviceChanged = true;
+    }
+    return deviceChanged;
+}
+
 void LocalCloudStore::Flush() {
     if (!dirty_) return;
     if (!deviceFile_ || !deviceWritable_ || WriteStoreFile(*deviceFile_, device_)) dirty_ = false;
@@ -328,6 +388,7 @@ std::optional<CloudSyncResult> LocalCloudStore::Merge(double lockDeadline) {
     if (!read) return CloudSyncResult{false, "cannot read the account"};
     Map account = std::move(*read);
     bool deviceChanged = false;
+    for (const auto& group : groups_) deviceChanged = MergeGroup(group, account) || deviceChanged;
     for (auto& [key, remote] : account) {
         auto it = device_.find(key);
         if (it == device_.end() || Outranks(remote, it->second)) {

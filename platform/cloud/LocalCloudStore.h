@@ -32,7 +32,10 @@ struct CloudScript {
 // default while the key held no saved value. An ordinary write that changes
 // the value, or KeepAsSaved, makes it a saved value. The synchronisation
 // reads and writes the account holding the lock file "account.json.lock"
-// beside it, waiting for it over frames up to kAccountLockWait. Opening the
+// beside it, waiting for it over frames up to kAccountLockWait. A group of
+// keys merged as one record (MergeAsOneRecord) is merged first: each key it
+// names takes the entry of the copy that holds its merged value (both: the
+// one that ranks first, as above), or a new one written now. Opening the
 // store removes the temporary files of saves of either file that never
 // finished. Without paths both live in memory. The account is available when
 // its folder can be used.
@@ -65,6 +68,7 @@ public:
     // A default loses its mark and takes the time of this call; a saved
     // value, a missing key or an entry of an unknown type is left as it is.
     void KeepAsSaved(std::string_view key) override;
+    void MergeAsOneRecord(std::vector<std::string> keys, CloudRecordMerge merge) override;
 
     void Synchronize(SyncCallback done) override;
     std::optional<CloudUser> ActiveUser() const override;
@@ -94,6 +98,12 @@ private:
     void PutFloat(std::string_view key, float value, Origin origin);
     template <class T>
     T Get(std::string_view key, T fallback) const;
+    struct RecordGroup {
+        std::vector<std::string> keys;
+        CloudRecordMerge merge;
+    };
+    // Merges one group into both copies; whether the device's changed.
+    bool MergeGroup(const RecordGroup& group, Map& account);
     bool AccountUsable() const;
     void Answer(SyncCallback done, double lockDeadline);
     // The merge with the account; nothing while another holds its lock and
@@ -110,6 +120,7 @@ private:
     bool deviceWritable_ = true;  // false when the device file could not be read
     // The default each read of a key missing from the device copy was given.
     mutable std::map<std::string, Value, std::less<>> defaultsRead_;
+    std::vector<RecordGroup> groups_;
     Subscription hook_;
     int syncRequests_ = 0;
     CloudScript script_;

@@ -71,5 +71,40 @@ TEST(DailyResetRestartTest, AFirstStartOfTheDayThatStopsEarlyLosesNoReset) {
     fs::remove_all(dir);
 }
 
+// The day saved as handled is tomorrow and today's gift is taken, as after
+// a clock set back a day: no start resets the day, so none pays the gift
+// again.
+TEST(DailyResetRestartTest, AClockBehindTheHandledDayPaysNothingAgain) {
+    const fs::path dir = fs::temp_directory_path() / ("emberlane-daily-behind-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long today = now / kDay * kDay;
+    const std::string tomorrow = std::to_string(today + kDay);
+    std::ofstream(dir / "cloud-device.json")
+        << R"({"version":1,"values":{)"
+        << R"("LevelGamePlay":{"type":"int","value":4,"written":1},)"
+        << R"("Coin":{"type":"int","value":200,"written":1},)"
+        << R"("daily_time":{"type":"string","value":")" << tomorrow << R"(","written":1},)"
+        << R"("DAILY_REWARD_LAST_DATE":{"type":"string","value":")" << DateText(today + 3600)
+        << R"(","written":1},)"
+        << R"("DAILY_REWARD_FREE_CLAIMED":{"type":"bool","value":true,"written":1},)"
+        << R"("DAILY_REWARD_LAST_AD":{"type":"int","value":0,"written":1},)"
+        << R"("DAILY_REWARD_CURRENT_PACKAGE":{"type":"int","value":0,"written":1}}})" << '\n';
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const std::string out =
+            RunGame(dir, {"--frames", "260", "--pointer-script", (kScripts / "LobbyDailyGift.pointer").string()});
+        EXPECT_EQ(out.find("DailyFreeReward"), std::string::npos) << "the gift was paid again";
+        const Json saved = StoreEntries(dir / "cloud-device.json");
+        EXPECT_EQ(EntryValue(saved, "Coin"), 200);
+        EXPECT_EQ(EntryValue(saved, "daily_time"), tomorrow);
+        EXPECT_EQ(EntryValue(saved, "DAILY_REWARD_FREE_CLAIMED"), true);
+        EXPECT_EQ(EntryValue(saved, "DAILY_REWARD_LAST_AD"), 0);
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace Zorvik::Testing

@@ -74,6 +74,22 @@ protected:
         }
         return dir / script;
     }
+    // A boot waits for the account's lock before its first synchronisation
+    // gives up: a script of a run cut off starts this many frames late (the
+    // level stands still until the first drag).
+    static constexpr int kAfterTheLockWait = 200;
+    // Runs the game on `data` while another process holds the account's
+    // lock, so its first synchronisation fails; `script`, if any, starts
+    // kAfterTheLockWait frames late. Its output.
+    std::string RunCutOff(const fs::path& data, int frames, const char* script = nullptr) {
+        Platform::FileLock other(cloud / "account.json.lock");
+        EXPECT_TRUE(other.Held()) << other.Error();
+        std::vector<std::string> args = {"--frames", std::to_string(frames)};
+        if (script) args.insert(args.end(), {"--pointer-script", Delayed(script, kAfterTheLockWait).string()});
+        const std::string out = Run(data, args);
+        EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+        return out;
+    }
 };
 
 // Install A wins the first level (3 stars, 50 bricks) and synchronises.
@@ -93,9 +109,6 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
         std::set<std::string> played;  // the keys B changes by play while cut off
         int stars;                     // in the account afterwards
     };
-    // B's boot waits for the lock before it gives up: its script starts
-    // late enough for that; the level stands still until the first drag.
-    constexpr int kAfterTheLockWait = 200;
     const Case cases[] = {
         {"B only starts", nullptr, 200, {}, 3},
         {"B loses the first level", "LoseAndRetry.pointer", 3880 + kAfterTheLockWait,
@@ -110,14 +123,7 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
         const Json afterA = StoreEntries(cloud / "account.json");
         ASSERT_EQ(afterA["Star"]["value"], 3);
         ASSERT_EQ(afterA["Brick"]["value"], 50);
-        {
-            Platform::FileLock other(cloud / "account.json.lock");
-            ASSERT_TRUE(other.Held()) << other.Error();
-            std::vector<std::string> args = {"--frames", std::to_string(c.frames)};
-            if (c.script) args.insert(args.end(), {"--pointer-script", Delayed(c.script, kAfterTheLockWait).string()});
-            const std::string out = Run(b, args);
-            EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
-        }
+        RunCutOff(b, c.frames, c.script);
         const Json cutOff = StoreEntries(b / "cloud-device.json");
         for (const auto& [key, entry] : cutOff.items())
             EXPECT_EQ(IsDefault(entry), !c.played.contains(key))
@@ -144,11 +150,9 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
 
 // The account's day is yesterday, with its free gift taken. Install B starts
 // cut off today and, in the lobby, takes the gift or not; then it starts with
-// the account free and opens the daily reward panel. The day B only ever
-// held as its default gives way to the account's, so that start resets the
-// day and the gift is there; a day in which B took the gift is B's own, so
-// the gift stays taken.
-TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffGivesWayToTheAccountsUnlessItsGiftWasTaken) {
+// the account free and opens the daily reward panel. B's day is the later
+// one and is taken whole: the gift is there unless B took it.
+TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffOutranksTheAccountsEarlierDay) {
     const long long now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const long long today = now / kDay * kDay;
@@ -184,13 +188,8 @@ TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffGivesWayToTheAccoun
                 << Json{{"version", 1}, {"values", {{"LevelGamePlay", account["LevelGamePlay"]}}}}.dump() << '\n';
         }
         {
-            Platform::FileLock other(cloud / "account.json.lock");
-            ASSERT_TRUE(other.Held()) << other.Error();
-            std::vector<std::string> args = {"--frames", c.takesTheGift ? "460" : "200"};
-            if (c.takesTheGift)
-                args.insert(args.end(), {"--pointer-script", Delayed("LobbyDailyGift.pointer", 200).string()});
-            const std::string out = Run(b, args);
-            EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+            const std::string out = c.takesTheGift ? RunCutOff(b, 260 + kAfterTheLockWait, "LobbyDailyGift.pointer")
+                                                   : RunCutOff(b, 200);
             EXPECT_EQ(out.find("DailyFreeReward") != std::string::npos, c.takesTheGift) << out;
         }
         const std::string out =
@@ -200,6 +199,77 @@ TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffGivesWayToTheAccoun
         EXPECT_EQ(Saved(b / "cloud-device.json", "daily_time"), std::to_string(today));
         EXPECT_EQ(Saved(b / "cloud-device.json", "DAILY_REWARD_FREE_CLAIMED"), true);
         EXPECT_EQ(Saved(b / "cloud-device.json", "DAILY_REWARD_LAST_AD"), -1);
+    }
+}
+
+// B and the account hold today's daily record: the free gift (80 coins) was
+// taken an hour ago. Install A starts today while another process holds the
+// account's lock, so what it does to the day it does cut off: it resets
+// yesterday's record it holds, or, a new install, it watches the day's first
+// advert. A then starts with the account free, and B after it. Within one
+// day the copy further along wins whatever the stamps, keeping the gift
+// taken: B's claim pays nothing.
+TEST_F(SharedCloudAccountTest, OneDaysGiftIsPaidOnceAcrossInstalls) {
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long today = now / kDay * kDay;
+    auto entry = [](const char* type, const Json& value, long long written) {
+        return Json{{"type", type}, {"value", value}, {"written", written}};
+    };
+    auto day = [&](long long reset, bool taken, long long written) {
+        return Json{{"LevelGamePlay", entry("int", 4, written)},
+                    {"daily_time", entry("string", std::to_string(reset / kDay * kDay), written)},
+                    {"DAILY_REWARD_LAST_DATE", entry("string", DateText(reset), written)},
+                    {"DAILY_REWARD_FREE_CLAIMED", entry("bool", taken, written)},
+                    {"DAILY_REWARD_LAST_AD", entry("int", -1, written)},
+                    {"DAILY_REWARD_CURRENT_WATCHED_ADS", entry("int", 0, written)},
+                    {"DAILY_REWARD_CURRENT_PACKAGE", entry("int", 2, written)}};
+    };
+    Json shared = day(today, true, now - 3600);
+    shared["Coin"] = entry("int", 1000, now - 3600);
+    struct Case {
+        const char* name;
+        Json a;                // A's device copy
+        const char* script;    // what A plays while cut off, if anything
+        int frames;
+        int lastAd;            // the day's last claimed advert afterwards
+        int coins;             // in the account before B's start
+    };
+    const Case cases[] = {
+        {"A resets yesterday's record", day(today - kDay + 3600, true, today - kDay + 3600), nullptr, 200, -1, 1000},
+        // A's 200 coins and the 100 of its advert are a later write.
+        {"A, new, watches an advert", Json{{"LevelGamePlay", entry("int", 4, 1)}}, "LobbyDailyAdvert.pointer",
+         600 + kAfterTheLockWait, 0, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        const fs::path a = dir / "A", b = dir / "B";
+        for (const auto& [folder, values] : {std::pair{cloud / "account.json", shared},
+                                             std::pair{b / "cloud-device.json", shared},
+                                             std::pair{a / "cloud-device.json", c.a}}) {
+            fs::create_directories(folder.parent_path());
+            std::ofstream(folder) << Json{{"version", 1}, {"values", values}}.dump() << '\n';
+        }
+        {
+            const std::string out = RunCutOff(a, c.frames, c.script);
+            EXPECT_EQ(out.find("DailyAdReward_1") != std::string::npos, c.script != nullptr) << out;
+        }
+        EXPECT_EQ(Saved(a / "cloud-device.json", "DAILY_REWARD_FREE_CLAIMED"), false) << "A's own day, cut off";
+        EXPECT_NE(Run(a, {"--frames", "120"}).find("Load cloud result: True"), std::string::npos);
+        EXPECT_EQ(Saved(cloud / "account.json", "Coin"), c.coins);
+
+        const std::string out =
+            Run(b, {"--frames", "260", "--pointer-script", (kScripts / "LobbyDailyGift.pointer").string()});
+        EXPECT_NE(out.find("Load cloud result: True"), std::string::npos) << out;
+        EXPECT_EQ(out.find("DailyFreeReward"), std::string::npos) << "the gift was paid again";
+        for (const fs::path& file : {cloud / "account.json", b / "cloud-device.json"}) {
+            SCOPED_TRACE(file.string());
+            EXPECT_EQ(Saved(file, "Coin"), c.coins);
+            EXPECT_EQ(Saved(file, "daily_time"), std::to_string(today));
+            EXPECT_EQ(Saved(file, "DAILY_REWARD_FREE_CLAIMED"), true);
+            EXPECT_EQ(Saved(file, "DAILY_REWARD_LAST_AD"), c.lastAd) << "the advert A counted stays counted";
+        }
     }
 }
 
@@ -218,10 +288,7 @@ TEST_F(SharedCloudAccountTest, AFirstLobbyCutOffKeepsTheAccountsBuildings) {
     std::ofstream(b / "cloud-device.json")
         << Json{{"version", 1}, {"values", {{"LevelGamePlay", account["LevelGamePlay"]}}}}.dump() << '\n';
     {
-        Platform::FileLock other(cloud / "account.json.lock");
-        ASSERT_TRUE(other.Held()) << other.Error();
-        const std::string out = Run(b, {"--frames", "200"});
-        EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+        const std::string out = RunCutOff(b, 200);
         EXPECT_NE(out.find("Successfully loaded building 0"), std::string::npos) << out;
     }
     const Json cutOff = StoreEntries(b / "cloud-device.json");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,16 @@ inline nlohmann::json StoreEntries(const std::filesystem::path& file) {
 // The value of `key` among store entries, or null.
 inline nlohmann::json EntryValue(const nlohmann::json& entries, const std::string& key) {
     return entries.contains(key) ? entries[key]["value"] : nlohmann::json();
+}
+
+// A whole second as the daily reward saves a date: 2026-01-01T01:00:00.0000000Z.
+inline std::string DateText(long long unixSeconds) {
+    const auto t = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    ::gmtime_r(&t, &utc);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.0000000Z", &utc);
+    return text;
 }
 
 }  // namespace Zorvik::Testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,55 @@ TEST_F(DailyRewardTest, AHandledDayWhoseResetNeverRanIsResetAtTheNextStart) {
         EXPECT_EQ(daily.HasTakenFreeReward(), !c.reset);
         EXPECT_EQ(daily.LastClaimedAdRewardIndex(), c.reset ? -1 : 0);
         EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kFreeClaimed, true), !c.reset);
+    }
+}
+
+// A clock that reads a day before the handled one owes no reset: the gift
+// taken and the advert claimed stay so at every start, and the day resets
+// once, when the clock reaches the handled day.
+TEST_F(DailyRewardTest, AClockBehindTheHandledDayResetsNothingUntilItReachesIt) {
+    struct Case {
+        const char* name;
+        const char* lastReset;
+        double clock;
+    };
+    const Case cases[] = {
+        // The 2nd's first start stopped before its reset; the clock went back to the 1st.
+        {"a reset of the clock's day", "2026-01-01T09:00:00.0000000Z", kJan1 + 15 * 3600},
+        // The 3rd's first start stopped before its reset; the clock went back to the 2nd.
+        {"a reset before the clock's day", "2026-01-01T09:00:00.0000000Z", kJan1 + kDay + 15 * 3600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart();
+        world.clock().Set(c.clock);
+        const double handled = std::floor(c.clock / kDay) * kDay + kDay;
+        ZKit::SaveLoad::Save(ZKit::Calendar::DAILY_TIME, std::to_string(static_cast<long long>(handled)));
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kLastDate, c.lastReset);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kFreeClaimed, true);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kLastAd, 0);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kWatchedAds, 1);
+        ZKit::SaveLoad::Save(SavedDailyRewardData::kPackage, 0);
+        const int coins = world.coin->Value();
+        DailyRewardManager* daily = nullptr;
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            world.Restart();
+            world.clock().Set(c.clock + start * 60);
+            daily = &world.Daily(OnePackage());
+            EXPECT_TRUE(daily->HasTakenFreeReward());
+            EXPECT_EQ(daily->LastClaimedAdRewardIndex(), 0);
+            EXPECT_EQ(daily->CurrentWatchedAdsCount(), 1);
+            EXPECT_FALSE(daily->ClaimFreeReward());
+            EXPECT_EQ(world.coin->Value(), coins) << "nothing paid again";
+            EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kLastDate, ""), c.lastReset);
+        }
+        RunUntil(handled);
+        EXPECT_FALSE(daily->HasTakenFreeReward()) << "the handled day begins";
+        EXPECT_EQ(daily->LastClaimedAdRewardIndex(), -1);
+        EXPECT_EQ(ZKit::SaveLoad::Load(ZKit::Calendar::DAILY_TIME, ""), std::to_string(static_cast<long long>(handled)));
+        EXPECT_TRUE(daily->ClaimFreeReward());
+        EXPECT_EQ(world.coin->Value(), coins + 50);
     }
 }
 

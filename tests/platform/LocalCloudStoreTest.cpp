@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/base/FileLock.h"
 #include "platform/base/TextFile.h"
@@ -221,6 +224,73 @@ TEST_F(LocalCloudStoreTest, TheDefaultMarkInTheFiles) {
     EXPECT_EQ(b->GetInt("unmarked"), 3);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"odd\""));
     EXPECT_FALSE(log.Contains(LogLevel::Error, "damaged"));
+}
+
+// A group of keys merged as one record: its merge sees both copies' values
+// and decides, whatever the stamps and marks; each key it names takes the
+// entry of the copy that holds the merged value (both: the later), or a new
+// one; a key it leaves out merges on its own; it is not asked while both
+// copies hold the same values.
+TEST_F(LocalCloudStoreTest, AGroupOfKeysMergesAsOneRecord) {
+    using Json = nlohmann::json;
+    auto a = Install("a.json");
+    a->SetInt("taken", 2);    // the record wins
+    a->SetInt("held", 3);
+    a->SetInt("both", 5);
+    a->SetInt("new", 7);
+    a->SetInt("alone", 10);
+    a->SetIntAsDefault("marked", 1);
+    a->SetFloat("rate", 0.5f);
+    ASSERT_TRUE(Sync(*a).success);
+    clock().Advance(60);
+    const double later = clock().Now();
+    auto b = Install("b.json");  // each value written later than a's
+    b->SetInt("taken", 1);
+    b->SetInt("held", 4);
+    b->SetInt("both", 5);
+    b->SetInt("new", 6);
+    b->SetInt("alone", 9);
+    b->SetInt("marked", 2);
+    b->SetFloat("rate", 0.25f);
+    b->SetString("outside", "x");
+    std::vector<std::pair<CloudRecord, CloudRecord>> asked;
+    b->MergeAsOneRecord({"taken", "held", "both", "new", "alone", "marked", "missing", "rate"},
+                        [&](const CloudRecord& device, const CloudRecord& account) {
+                            asked.emplace_back(device, account);
+                            return CloudRecord{{"taken", 2},      {"held", 4},     {"both", 5},
+                                               {"new", 8},        {"marked", 1},   {"missing", true},
+                                               {"outside", "y"}, {"rate", std::nanf("")}};
+                        });
+    ASSERT_TRUE(Sync(*b).success);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, (CloudRecord{{"taken", 1}, {"held", 4}, {"both", 5}, {"new", 6}, {"alone", 9}, {"marked", 2},
+                                           {"rate", 0.25f}}));
+    EXPECT_EQ(asked[0].second, (CloudRecord{{"taken", 2}, {"held", 3}, {"both", 5}, {"new", 7}, {"alone", 10},
+                                            {"marked", 1}, {"rate", 0.5f}}));
+    StepFrame();
+    const Json mine = Json::parse(ReadText(dir / "b.json"))["values"];
+    const Json theirs = Json::parse(ReadText(account / "account.json"))["values"];
+    const Json before = Json::parse(ReadText(dir / "a.json"))["values"];
+    for (const char* key : {"taken", "held", "both", "new", "alone", "marked", "missing", "rate", "outside"})
+        EXPECT_EQ(mine[key], theirs[key]) << key << ": both copies hold the same";
+    EXPECT_EQ(mine["taken"], before["taken"]) << "the account's entry, its stamp included";
+    EXPECT_EQ(mine["marked"], before["marked"]) << "the account's default, its mark included";
+    EXPECT_EQ(mine["held"]["value"], 4);
+    EXPECT_EQ(mine["both"]["written"], later) << "the later of two equal values";
+    EXPECT_EQ(mine["new"]["value"], 8);
+    EXPECT_GT(mine["new"]["written"].get<double>(), later);
+    EXPECT_FALSE(mine["new"].contains("default"));
+    EXPECT_EQ(mine["alone"]["value"], 9) << "left out: the later write";
+    EXPECT_EQ(mine["missing"]["value"], true) << "a key neither held";
+    EXPECT_EQ(mine["outside"]["value"], "x") << "not one of the group's keys";
+    EXPECT_EQ(mine["rate"]["value"], 0.25) << "a non-finite float refused: the later write";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "non-finite float merged for \"rate\""));
+
+    ASSERT_TRUE(Sync(*a).success);
+    ASSERT_TRUE(Sync(*b).success);
+    EXPECT_EQ(asked.size(), 1u) << "not asked while both hold the same values";
+    EXPECT_EQ(a->GetInt("taken"), 2);
+    EXPECT_EQ(a->GetInt("new"), 8);
 }
 
 TEST_F(LocalCloudStoreTest, TheAccountIsReadAndWrittenUnderItsLock) {
