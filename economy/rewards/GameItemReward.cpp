@@ -1,6 +1,7 @@
 #include "economy/rewards/GameItemReward.h"
 
 #include "economy/inventory/InventoryManager.h"
+#include "economy/inventory/ItemDisplayName.h"
 #include "economy/rewards/RewardRecords.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
@@ -32,6 +33,11 @@ bool GameItemReward::Reward(std::function<void(int)> onRewarded) {
 }
 
 bool GameItemReward::CanReward() const { return gameItem && InventoryManager::CanAddItem(*gameItem, amount); }
+
+std::string GameItemReward::RefusalMessage() const {
+    if (!gameItem || CanReward()) return {};
+    return "You can't hold more " + Inventory::ItemDisplayName::Of(gameItem->ItemId());
+}
 
 std::string GameItemReward::Serialize() const {
     return GameItemRewardData{gameItem ? gameItem->ItemId() : std::string(), amount}.ToJson();
