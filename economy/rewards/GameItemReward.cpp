@@ -35,7 +35,11 @@ bool GameItemReward::Reward(std::function<void(int)> onRewarded) {
 bool GameItemReward::CanReward() const { return gameItem && InventoryManager::CanAddItem(*gameItem, amount); }
 
 std::string GameItemReward::RefusalMessage() const {
-    if (!gameItem || CanReward()) return {};
+    // Only a want of room is the player's to mend; a bad amount or an item
+    // the inventory never loaded is the data's fault, and only logged.
+    auto* inventory = InventoryManager::Instance();
+    if (!gameItem || amount <= 0 || !inventory || !inventory->GetItemDefinitionById(gameItem->ItemId()) || CanReward())
+        return {};
     return "You can't hold more " + Inventory::ItemDisplayName::Of(gameItem->ItemId());
 }
 
