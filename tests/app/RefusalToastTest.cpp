@@ -127,6 +127,17 @@ TEST(RefusalToastTest, ARewardAtABoostersCapIsToldAndTakesNothing) {
              EXPECT_EQ(Held(store, "AutoPack"), 999);
              EXPECT_EQ(Held(store, "Shuffle"), 999);
          }},
+        {"a building part's booster",
+         {{"Brick", Int(1)},
+          {"Building_Bakery(Clone)",
+           {{"type", "string"}, {"value", R"({"buildingPartCurrentBricks":[10,15,19,0]})"}, {"written", 1}}},
+          {"inventory_items", FullBoosters({"Shuffle"})}},
+         "LobbyBuildLastBrick.pointer", "You can't hold more Shuffle",
+         [](const Json& dump, const Json& store, const std::string&) {
+             EXPECT_TRUE(ActiveObject(dump, "BuildingPartCompletePopup")) << "the part is complete";
+             EXPECT_EQ(EntryValue(store, "Building_Bakery(Clone)"), R"({"buildingPartCurrentBricks":[10,15,20,0]})");
+             EXPECT_EQ(Held(store, "Shuffle"), 999);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
