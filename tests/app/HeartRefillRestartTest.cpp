@@ -16,9 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// Two hearts of five, the running interval of 1800 s started 1200 s ago: start after
-// start, wherever in its second each one lands, the saved start stays where
-// it was, and the heart is still to come.
+// Two hearts of five, the running interval of 1800 s started 1200 s ago:
+// start after start, wherever in its second each one lands, the saved start
+// stays where it was, and the heart is still to come.
 TEST(HeartRefillRestartTest, RestartsWithinAnIntervalKeepItsStart) {
     const fs::path dir = fs::temp_directory_path() / ("emberlane-hearts-" + std::to_string(::getpid()));
     fs::remove_all(dir);
