@@ -1,5 +1,6 @@
 #include "economy/currency/RefillableCurrency.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -55,15 +56,17 @@ std::optional<RefillableCurrency::CatchUp> RefillableCurrency::IdleTimeToRefille
     if (stored == 0) return std::nullopt;
     const double now = Now();
     const double elapsed = now - static_cast<double>(stored);
+    // The start moves on by the whole intervals that passed, in whole seconds
+    // from the stored start: "now minus the leftover" would carry the
+    // leftover's rounding into the stamp and move it earlier at every catch-up.
+    const double steps = std::max(0.0, std::trunc(elapsed / static_cast<double>(interval)));
+    const double start = static_cast<double>(stored) + steps * static_cast<double>(interval);
+    if (steps > 0) Utilities::SaveTimeStamp(TimeKey(), start);
     CatchUp result;
-    result.leftover = static_cast<float>(std::fmod(elapsed, static_cast<double>(interval)));
-    Utilities::SaveTimeStamp(TimeKey(), now - static_cast<double>(result.leftover));
+    result.leftover = static_cast<float>(now - start);
     // Clamped while still a double: a stamp from long ago must not overflow.
-    const double steps = std::trunc(elapsed / static_cast<double>(interval));
-    result.steps = steps <= 0 ? 0
-                   : steps >= static_cast<double>(std::numeric_limits<int>::max())
-                       ? std::numeric_limits<int>::max()
-                       : static_cast<int>(steps);
+    result.steps = steps >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                               : static_cast<int>(steps);
     return result;
 }
 

@@ -50,7 +50,8 @@ private:
         int steps = 0;
         float leftover = 0;  // seconds into the running interval; negative for a start in the future
     };
-    // Moves the saved start to the running interval; nothing without one.
+    // Moves the saved start on to the running interval by whole intervals,
+    // never back; nothing without one.
     std::optional<CatchUp> IdleTimeToRefilledValues();
     void ApplyCatchUp(const CatchUp& catchUp);
     void HandleValueChange(const Platform::Pair<int>& change);

@@ -1,6 +1,7 @@
 #include "economy/rewards/GameItemReward.h"
 
 #include "economy/inventory/InventoryManager.h"
+#include "economy/inventory/ItemDisplayName.h"
 #include "economy/rewards/RewardRecords.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
@@ -32,6 +33,15 @@ bool GameItemReward::Reward(std::function<void(int)> onRewarded) {
 }
 
 bool GameItemReward::CanReward() const { return gameItem && InventoryManager::CanAddItem(*gameItem, amount); }
+
+std::string GameItemReward::RefusalMessage() const {
+    // Only a want of room is the player's to mend; a bad amount or an item
+    // the inventory never loaded is the data's fault, and only logged.
+    auto* inventory = InventoryManager::Instance();
+    if (!gameItem || amount <= 0 || !inventory || !inventory->GetItemDefinitionById(gameItem->ItemId()) || CanReward())
+        return {};
+    return "You can't hold more " + Inventory::ItemDisplayName::Of(gameItem->ItemId());
+}
 
 std::string GameItemReward::Serialize() const {
     return GameItemRewardData{gameItem ? gameItem->ItemId() : std::string(), amount}.ToJson();

@@ -28,6 +28,9 @@ public:
     // takes none (an unknown id, no room, a full stack).
     bool Reward(std::function<void(int)> onRewarded) override;
     bool CanReward() const override;
+    // "You can't hold more <item's name>" while the inventory has no room for
+    // the amount; empty otherwise.
+    std::string RefusalMessage() const override;
     const std::shared_ptr<Inventory::GameItem>& GetGameItem() const { return gameItem; }
 
     std::string Serialize() const;

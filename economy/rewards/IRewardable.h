@@ -27,6 +27,9 @@ public:
     virtual bool Reward(std::function<void(int)> onRewarded) = 0;
     // Whether Reward would grant now, changing nothing.
     virtual bool CanReward() const { return true; }
+    // What tells the player why Reward would grant nothing now; empty when
+    // it would grant, or when the refusal is nothing the player can mend.
+    virtual std::string RefusalMessage() const { return {}; }
 };
 
 }  // namespace Zorvik::Features::Rewards

@@ -1,7 +1,6 @@
 #include "features/shop/BuyableItemPack.h"
 
 #include "economy/currency/GameCurrencyManager.h"
-#include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "services/notify/NotifyPopupManager.h"
 
@@ -38,10 +37,7 @@ bool BuyableItemPack::Purchase() {
         Utilities::NotifyPopup::NotifyPopupManager::ShowToast("Not enough " + (c ? c->CurrencyName() : usedCurrency));
         return false;
     }
-    if (!CanReward()) {
-        Platform::Log::Warning("Shop pack \"" + itemName + "\": a reward cannot be granted now; nothing paid");
-        return false;
-    }
+    if (Refused("nothing paid")) return false;
     if (cost > 0 && !c->PayValue(cost, kPayReason)) return false;
     return Reward();
 }

@@ -4,6 +4,7 @@
 
 #include "core/sdk/ZKit.h"
 #include "economy/ui/ShowRewardPopup.h"
+#include "features/rewards/RewardRefusal.h"
 #include "platform/base/Log.h"
 
 namespace Zorvik::Features::Shop {
@@ -50,11 +51,19 @@ bool ShopItemPack::CanReward() {
     return std::all_of(rewards.begin(), rewards.end(), [](const auto& r) { return r && r->CanReward(); });
 }
 
-bool ShopItemPack::Reward() {
-    if (!CanReward()) {
-        Platform::Log::Warning("Shop pack \"" + itemName + "\": a reward cannot be granted now; nothing granted");
-        return false;
+bool ShopItemPack::Refused(const char* outcome) {
+    const auto& rewards = GetRewardItem();
+    if (std::any_of(rewards.begin(), rewards.end(), [](const auto& r) { return !r; })) {
+        Platform::Log::Warning("Shop pack \"" + itemName + "\": a reward is missing; " + outcome);
+        return true;
     }
+    if (!Rewards::RewardRefusal::Tell(rewards)) return false;
+    Platform::Log::Warning("Shop pack \"" + itemName + "\": a reward cannot be granted now; " + outcome);
+    return true;
+}
+
+bool ShopItemPack::Reward() {
+    if (Refused("nothing granted")) return false;
     const auto& rewards = GetRewardItem();
     for (const auto& reward : rewards)
         if (!reward || !reward->Reward({})) {

@@ -2,6 +2,7 @@
 
 #include "core/sdk/ZKit.h"
 #include "economy/currency/GameCurrencyManager.h"
+#include "features/rewards/RewardRefusal.h"
 #include "lobby/buildings/Building.h"
 #include "lobby/events/LobbyEvents.h"
 #include "platform/Engine.h"
@@ -71,8 +72,7 @@ void BuildingPart::Complete() {
             engine().Destroy(*vfx.Get(), kBurstSeconds);
         }
     }
-    for (const auto& reward : rewards)
-        if (reward) reward->Reward(nullptr);
+    Zorvik::Features::Rewards::RewardRefusal::GrantEach(rewards);  // a reward refused is told
     LobbyEvents::OnBuildingPartCompleted().OnNext(P::Handle<BuildingPart>(this));
     // The last brick's landing may reach the building after this part's
     // completion: its record is written before the synchronisation.

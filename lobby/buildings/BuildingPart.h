@@ -60,8 +60,9 @@ public:
     bool CheckIsCompleted();
     // Counts a landing on this part's own object.
     void AddBrick(const Zorvik::Platform::Handle<Zorvik::Platform::GameObject>& target);
-    // The effect, the rewards (granted at once), OnBuildingPartCompleted,
-    // then the building's record and a synchronisation of the store.
+    // The effect, the rewards (granted at once; a refused one is told),
+    // OnBuildingPartCompleted, then the building's record and a
+    // synchronisation of the store.
     void Complete();
     void ChangeSprite(const std::shared_ptr<Zorvik::Platform::Sprite>& sprite);
     BuildingPartSaveData GetSaveData() const { return {currentBricks_, AwaitsCompletion()}; }

@@ -32,6 +32,7 @@ bool LevelWon() {
 }  // namespace
 
 void LosePopup::Awake() {
+    ServiceLocator::Register(*this);
     BindClick(*this, btnFailedRestart.Get(), [this] { Retry(); });
     BindClick(*this, btnReviveShipper.Get(), [this] { OnRevivieShipper(); });
     BindClick(*this, btnReviveTimeAds.Get(), [this] { ReviveTimeByAds(); });

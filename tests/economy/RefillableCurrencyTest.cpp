@@ -30,6 +30,10 @@ protected:
         engine().Prefs().DeleteAll();
         if (amount) engine().Prefs().SetInt("Heart", *amount);
         if (stamp) engine().Prefs().SetString("time_Heart", *stamp);
+        return Reload(refillValue);
+    }
+    // The currency again from what the store holds now, as a restart loads it.
+    std::shared_ptr<RefillableCurrency> Reload(int refillValue = 1) {
         auto heart = GameCurrency::CreatePersistenceCurrency<RefillableCurrency>("Heart", "heart", {}, {});
         heart->maxValue = 5;
         heart->interval = 300;
@@ -104,6 +108,42 @@ TEST_F(RefillableCurrencyTest, CatchUpAtLoadAndOnResume) {
         EXPECT_EQ(log.Count(LogLevel::Warning), c.warned ? 1 : 0);
         subs.Clear();
     }
+}
+
+// Starts and resumes land between whole seconds; each catch-up keeps the
+// stored start on the interval grid, so the next unit comes a whole interval
+// after the true start of its interval, however often the game restarts.
+TEST_F(RefillableCurrencyTest, CatchUpsBetweenWholeSecondsNeverMoveTheStartEarlier) {
+    auto heart = Load(2, At(-290));
+    for (int i = 0; i < 20; ++i) {
+        const double now = static_cast<double>(kNow) + 0.123 + 0.37 * i;
+        SCOPED_TRACE("start at now + " + std::to_string(now - static_cast<double>(kNow)));
+        clock().Set(now);
+        heart.reset();
+        heart = Reload();
+        EXPECT_EQ(StoredStamp(), At(-290));
+        EXPECT_NEAR(heart->TimeTilNextRefill().Value(), static_cast<double>(kNow + 10) - now, 1e-3);
+        engine().SetApplicationPaused(true);
+        clock().Advance(0.05);
+        engine().SetApplicationPaused(false);
+        EXPECT_EQ(StoredStamp(), At(-290)) << "on resume";
+        EXPECT_EQ(heart->Value(), 2);
+    }
+
+    // A restart 1.7 whole intervals on moves the start by one interval exactly.
+    clock().Set(static_cast<double>(kNow) + 220.6);
+    heart.reset();
+    heart = Reload();
+    EXPECT_EQ(heart->Value(), 3);
+    EXPECT_EQ(StoredStamp(), At(10));
+
+    // The next unit comes one interval after that start, within a frame.
+    double cameAt = 0;
+    heart->OnGain().Subscribe([&](const int&) { cameAt = clock().Now() - static_cast<double>(kNow); }).AddTo(subs);
+    const double dt = 1.0 / 60;
+    for (int i = 0; i < 400 * 60 && cameAt == 0; ++i) StepFrame(dt);
+    EXPECT_GE(cameAt, 310.0);
+    EXPECT_LE(cameAt, 310.0 + dt + 1e-6);
 }
 
 TEST_F(RefillableCurrencyTest, RefillsWhileRunningUpToTheCap) {

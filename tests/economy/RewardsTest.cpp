@@ -1,6 +1,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/currency/GameCurrency.h"
@@ -8,6 +9,7 @@
 #include "economy/currency/RefillableCurrency.h"
 #include "economy/hearts/UnlimitedHeart.h"
 #include "economy/inventory/InventoryManager.h"
+#include "economy/inventory/ItemDisplayName.h"
 #include "economy/items/ConsolationReward.h"
 #include "economy/rewards/CurrencyReward.h"
 #include "economy/rewards/GameItemReward.h"
@@ -216,11 +218,12 @@ TEST(GameItemRewardTest, AddsToTheInventoryAndSaves) {
         std::shared_ptr<Inventory::GameItem> item;
         int amount;
         int held;  // Shuffle held before
+        const char* told;  // what the player is told
     };
     const std::vector<Case> refusals = {
-        {"a negative amount", reward.GetGameItem(), -1, 2},
-        {"an item the inventory does not know", stranger, 1, 2},
-        {"a full stack", reward.GetGameItem(), 1, 999},
+        {"a negative amount", reward.GetGameItem(), -1, 2, ""},
+        {"an item the inventory does not know", stranger, 1, 2, ""},
+        {"a full stack", reward.GetGameItem(), 1, 999, "You can't hold more Shuffle"},
     };
     for (const auto& c : refusals) {
         SCOPED_TRACE(c.name);
@@ -229,6 +232,7 @@ TEST(GameItemRewardTest, AddsToTheInventoryAndSaves) {
         if (have < c.held) ASSERT_TRUE(inventory.AddItem("Shuffle", c.held - have));
         GameItemReward refused(c.item, c.amount);
         EXPECT_FALSE(refused.CanReward());
+        EXPECT_EQ(refused.RefusalMessage(), c.told);
         called = 0;
         EXPECT_FALSE(refused.Reward([&](int amount) { called = amount; }));
         EXPECT_EQ(called, 0);
@@ -238,6 +242,7 @@ TEST(GameItemRewardTest, AddsToTheInventoryAndSaves) {
     GameItemReward one(reward.GetGameItem(), 1);
     ASSERT_TRUE(inventory.RemoveItem("Shuffle", 1));
     EXPECT_TRUE(one.CanReward()) << "room for one";
+    EXPECT_EQ(one.RefusalMessage(), "");
     EXPECT_TRUE(one.Reward({}));
     EXPECT_EQ(inventory.GetItemById("Shuffle")->Quantity(), 999);
 
@@ -246,6 +251,16 @@ TEST(GameItemRewardTest, AddsToTheInventoryAndSaves) {
     missing.Deserialize(R"({"gameItemId":"Nothing","amount":1})");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to find GameItem with ID: Nothing"));
     Log::SetEchoToStderr(true);
+}
+
+// The names players read: the words of the item's id.
+TEST(ItemDisplayNameTest, SpacesTheWordsOfTheId) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AutoPack", "Auto Pack"}, {"TimeFreeze", "Time Freeze"}, {"Shuffle", "Shuffle"},
+        {"Defrost", "Defrost"},    {"CoinBoost", "Coin Boost"},   {"GameTimeBonus", "Game Time Bonus"},
+        {"Pack2Go", "Pack2 Go"},   {"XPBoost", "XPBoost"},        {"", ""},
+    };
+    for (const auto& [id, name] : cases) EXPECT_EQ(Inventory::ItemDisplayName::Of(id), name) << id;
 }
 
 // The pool written in the item's file, read once the currency and the

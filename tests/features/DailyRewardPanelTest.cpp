@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,10 @@
 #include "platform/base/Log.h"
 #include "platform/object/GameObject.h"
 #include "services/ads/AdsService.h"
+#include "services/notify/NotifyPopupTemplates.h"
+#include "tests/support/FullBoosterReward.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/ShownToasts.h"
 
 namespace Emberlane {
 namespace {
@@ -32,12 +37,19 @@ constexpr double kJan1 = 1'767'225'600.0;
 // advert), 200 (2) and 300 (2) coins, with the local advert stand-in.
 class DailyRewardPanelTest : public ::testing::Test {
 protected:
-    DailyRewardPanelTest()
-        : daily(world.Daily({MetaWorld::Package(MetaWorld::Coins(world.coin, 50),
-                                                {AdsRewardsPackage(MetaWorld::Coins(world.coin, 100), 1),
-                                                 AdsRewardsPackage(MetaWorld::Coins(world.coin, 200), 2),
-                                                 AdsRewardsPackage(MetaWorld::Coins(world.coin, 300), 2)})})) {
+    using Packages = std::vector<std::shared_ptr<Testing::DailyRewardPackage>>;
+
+    static Packages OnePackage(MetaWorld& world) {
+        return {MetaWorld::Package(MetaWorld::Coins(world.coin, 50),
+                                   {AdsRewardsPackage(MetaWorld::Coins(world.coin, 100), 1),
+                                    AdsRewardsPackage(MetaWorld::Coins(world.coin, 200), 2),
+                                    AdsRewardsPackage(MetaWorld::Coins(world.coin, 300), 2)})};
+    }
+    explicit DailyRewardPanelTest(const std::function<Packages(MetaWorld&)>& packages = OnePackage)
+        : daily(world.Daily(packages(world))) {
         Platform::Log::SetEchoToStderr(false);
+        Utilities::NotifyPopup::NotifyPopupTemplates::Register(world.engine());
+        world.engine().Instantiate(Utilities::NotifyPopup::NotifyPopupTemplates::kManager);
         ads = &world.engine().Service<Platform::AdsMediation>().Install(
             std::make_unique<Platform::LocalAdsClient>(world.engine(), Platform::AdsMode::Fill));
         AdsService::Initialize();
@@ -67,6 +79,7 @@ protected:
         for (auto& m : panel->adRewardMilestones.Get()->milestones) shown += m.Get()->gameObject().ActiveSelf();
         return shown;
     }
+    std::vector<std::string> Toasts() { return Zorvik::Testing::ShownToasts(world.engine().GetWorld()); }
     // Presses item i's claim button and lets the stand-in's advert end as told.
     void WatchAdvert(std::size_t i, Platform::AdShowResult result, bool showFails = false) {
         const std::string placement = Item(i).AdPlacement();
@@ -160,6 +173,55 @@ TEST_F(DailyRewardPanelTest, ANewDayRebuildsTheRowAndReopeningDoesNotMultiplyRea
     EXPECT_EQ(panel->freeRewardUI.Get()->State(), RewardState::ReadyToClaim);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"0/1", "0/2", "0/2"}));
     EXPECT_EQ(Milestones(), 1);
+}
+
+// The day's gift and first advert reward are two boosters the inventory has
+// no room for: each press says so with one toast and takes nothing; the
+// advert is not asked for. With room they are granted.
+struct FullBoosters {
+    std::shared_ptr<Zorvik::Testing::FullBoosterReward> gift = std::make_shared<Zorvik::Testing::FullBoosterReward>();
+    std::shared_ptr<Zorvik::Testing::FullBoosterReward> advertReward =
+        std::make_shared<Zorvik::Testing::FullBoosterReward>();
+};
+
+// The boosters are made first, the panel's package over them.
+class DailyRewardRefusalTest : protected FullBoosters, public DailyRewardPanelTest {
+protected:
+    DailyRewardRefusalTest()
+        : DailyRewardPanelTest([this](MetaWorld& w) {
+              return Packages{MetaWorld::Package(gift, {AdsRewardsPackage(advertReward, 1),
+                                                        AdsRewardsPackage(MetaWorld::Coins(w.coin, 100), 1)})};
+          }) {}
+};
+
+TEST_F(DailyRewardRefusalTest, ARewardWithNoRoomIsToldAndAsksForNoAdvert) {
+    Open();
+    auto* free = panel->freeRewardUI.Get();
+    world.Tap(free->claimButton.Get());
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"You can't hold more Shuffle"});
+    EXPECT_FALSE(daily.HasTakenFreeReward());
+    EXPECT_EQ(free->State(), RewardState::ReadyToClaim);
+
+    const std::string placement = Item(0).AdPlacement();
+    AdsService::CanShowAds(placement);
+    world.StepFrames(150);  // the toast has gone
+    ASSERT_EQ(Toasts(), std::vector<std::string>{});
+    world.Tap(Item(0).claimButton.Get());
+    world.StepFrames(3);
+    EXPECT_EQ(ads->CountOf("Show " + placement), 0) << "no advert for a reward that cannot be granted";
+    EXPECT_FALSE(ads->Showing());
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"You can't hold more Shuffle"});
+    EXPECT_EQ(daily.CurrentWatchedAdsCount(), 0);
+    EXPECT_EQ(States(), (std::vector<RewardState>{RewardState::ReadyToClaim, RewardState::Locked}));
+    EXPECT_EQ(gift->granted + advertReward->granted, 0);
+
+    gift->full = advertReward->full = false;
+    world.Tap(free->claimButton.Get());
+    EXPECT_TRUE(daily.HasTakenFreeReward());
+    WatchAdvert(0, Platform::AdShowResult::Completed);
+    EXPECT_EQ(gift->granted, 1);
+    EXPECT_EQ(advertReward->granted, 1);
+    EXPECT_EQ(States(), (std::vector<RewardState>{RewardState::Claimed, RewardState::ReadyToClaim}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/ui/RewardIconUI.h"
 #include "economy/ui/RewardPopupTemplates.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "features/piggybank/ui/PiggyBankCurrentAmountUI.h"
@@ -23,7 +24,9 @@
 #include "services/notify/NotifyPopupTemplates.h"
 #include "services/notify/Toast.h"
 #include "services/notify/TwoButtonsPopup.h"
+#include "tests/support/FullBoosterReward.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/ShownToasts.h"
 
 namespace Emberlane {
 namespace {
@@ -100,14 +103,16 @@ protected:
         for (auto* item : Items(panel)) out.push_back(ButtonOf(item)->Interactable());
         return out;
     }
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (auto* t : world.engine().GetWorld().FindAllActive<Utilities::NotifyPopup::Toast>())
-            if (!t->gameObject().IsDestroying()) out.push_back(t->messageText.Get()->Text());
-        return out;
-    }
+    std::vector<std::string> Toasts() { return Zorvik::Testing::ShownToasts(world.engine().GetWorld()); }
     std::string Bonus(int stars) { return MetaWorld::Coins(world.star, stars)->Description(); }
     bool RewardPopupShown() { return ShowRewardPopup::Instance()->gameObject().ActiveSelf(); }
+    // The short texts of the rewards the popup shows, in order.
+    static std::vector<std::string> RewardPopupTexts() {
+        std::vector<std::string> out;
+        for (auto* icon : ShowRewardPopup::Instance()->gameObject().GetComponentsInChildren<Features::Rewards::RewardIconUI>())
+            if (!icon->gameObject().IsDestroying()) out.push_back(icon->description.Get()->Text());
+        return out;
+    }
     void Tap(Platform::GameObject& root, const char* buttonName) {
         for (auto* b : root.GetComponentsInChildren<Platform::Button>())
             if (b->gameObject().Name() == buttonName) return world.Tap(b);
@@ -199,7 +204,24 @@ TEST_F(PiggyBankWidgetsTest, AFreeWithdrawPaysTheMilestoneAndTheBonus) {
     EXPECT_EQ(world.star->Value(), 5);
     EXPECT_EQ(bank.CurrentAmount().Value(), 0);
     EXPECT_TRUE(RewardPopupShown());
+    EXPECT_EQ(RewardPopupTexts(), (std::vector<std::string>{"x250", "x5"}));
     EXPECT_EQ(Enabled(panel), (std::vector<bool>{false, false}));
+}
+
+// A bonus booster the inventory has no room for is not granted: the popup
+// shows the payout alone and one toast names the booster.
+TEST_F(PiggyBankWidgetsTest, ABonusWithNoRoomIsToldAndNotShown) {
+    auto full = std::make_shared<Zorvik::Testing::FullBoosterReward>();
+    auto& bank = MakeBank({Option(PurchaseType::Free, 1, full)});
+    bank.Accumulate(260);
+    auto& panel = Open();
+    world.Tap(Items(panel)[0]->freeBtn.Get());
+    EXPECT_EQ(world.coin->Value(), 250);
+    EXPECT_EQ(bank.CurrentAmount().Value(), 0);
+    EXPECT_EQ(full->granted, 0);
+    EXPECT_TRUE(RewardPopupShown());
+    EXPECT_EQ(RewardPopupTexts(), std::vector<std::string>{"x250"});
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"You can't hold more Shuffle"});
 }
 
 // An advert entry pays only when its own advert completed; another entry on

@@ -28,6 +28,7 @@
 #include "play/player/BoosterType.h"
 #include "tests/support/BootedLevel.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/ShownToasts.h"
 
 namespace Emberlane {
 namespace {
@@ -112,12 +113,7 @@ protected:
         return entry;
     }
 
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        for (auto* t : world.engine().GetWorld().FindAllActive<Utilities::NotifyPopup::Toast>())
-            if (!t->gameObject().IsDestroying()) out.push_back(t->messageText.Get()->Text());
-        return out;
-    }
+    std::vector<std::string> Toasts() { return Zorvik::Testing::ShownToasts(world.engine().GetWorld()); }
     bool RewardsShown() { return popup->ActiveSelf(); }
     // The player closes the rewards popup.
     void CloseRewards() {
@@ -345,11 +341,12 @@ protected:
         return nullptr;
     }
     static bool RewardsShown() { return ShowRewardPopup::Instance()->gameObject().ActiveSelf(); }
+    std::vector<std::string> Toasts() { return Zorvik::Testing::ShownToasts(world()); }
 };
 
 // The starter bundle while one of its boosters is at the inventory's cap:
-// no coins are taken, no grant is counted and nothing is shown as granted.
-// With room again it sells.
+// no coins are taken, no grant is counted and nothing is shown as granted;
+// one toast names the booster. With room again it sells.
 TEST_F(ShopInLevelTest, TheStarterBundleTakesNoCoinsWhileABoosterIsAtItsCap) {
     Start(1, [this] { Data().AddBooster(BoosterType::Shuffle, 999, ""); });
     SetAmount("Coin", 600);
@@ -366,6 +363,8 @@ TEST_F(ShopInLevelTest, TheStarterBundleTakesNoCoinsWhileABoosterIsAtItsCap) {
     EXPECT_EQ(bundle->Item()->RewardCount(), 0);
     EXPECT_EQ(ZKit::SaveLoad::Load(key, -1), -1);
     EXPECT_FALSE(RewardsShown());
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"You can't hold more Shuffle"});
+    StepSeconds(2.5);
     for (auto type : all) EXPECT_EQ(Data().GetBoostAmount(type), type == BoosterType::Shuffle ? 999 : 0);
 
     ASSERT_TRUE(Data().UseBooster(BoosterType::Shuffle, 999, ""));
@@ -374,6 +373,7 @@ TEST_F(ShopInLevelTest, TheStarterBundleTakesNoCoinsWhileABoosterIsAtItsCap) {
     EXPECT_EQ(bundle->Item()->RewardCount(), 1);
     EXPECT_EQ(ZKit::SaveLoad::Load(key, -1), 1);
     EXPECT_TRUE(RewardsShown());
+    EXPECT_EQ(Toasts(), std::vector<std::string>{});
     for (auto type : all) EXPECT_EQ(Data().GetBoostAmount(type), 2);
 }
 

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "economy/inventory/InventoryManager.h"
+#include "economy/rewards/GameItemReward.h"
 #include "lobby/buildings/Building.h"
 #include "lobby/buildings/BuildingManager.h"
 #include "lobby/events/LobbyEvents.h"
 #include "lobby/screens/BuildingUI.h"
 #include "tests/support/BootedLobby.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ShownToasts.h"
 
 namespace Emberlane {
 namespace {
@@ -145,6 +149,25 @@ TEST_F(BuildingProgressTest, AFinishedPartPaysItsRewardsAndIsSavedBeforeTheSync)
     EXPECT_NE(std::find(record, journal.end(), "sync"), journal.end());
     EXPECT_EQ(std::find(journal.begin(), record, "sync"), record);
     EXPECT_FLOAT_EQ(part.frontLayer->FillAmount(), 1.f);
+}
+
+// A part whose booster reward the inventory has no room for pays the rest,
+// keeps the booster at its cap and names it in one toast.
+TEST_F(BuildingProgressTest, ARewardWithNoRoomIsToldAndTheRestPaid) {
+    Start(0, [](CloudKeyValueStore& s) { s.SetString("inventory_items", R"({"AutoPack":"{\"Quantity\":999}"})"); });
+    auto* inventory = Zorvik::Features::Inventory::InventoryManager::Instance();
+    ASSERT_NE(inventory->GetItemById("AutoPack"), nullptr);
+    ASSERT_EQ(inventory->GetItemById("AutoPack")->Quantity(), 999);
+    BuildingPart& part = *CurrentBuilding().CurrentBuildingPart();
+    part.rewards.push_back(std::make_shared<Zorvik::Features::Rewards::GameItemReward>(
+        inventory->GetItemDefinitionById("AutoPack"), 1));
+    const int coins = Currency("Coin").Value();
+    part.SetCurrentBricks(10);
+    ASSERT_TRUE(part.CheckIsCompleted());
+    part.Complete();
+    EXPECT_EQ(Currency("Coin").Value(), coins + 20);
+    EXPECT_EQ(inventory->GetItemById("AutoPack")->Quantity(), 999);
+    EXPECT_EQ(Zorvik::Testing::ShownToasts(world()), std::vector<std::string>{"You can't hold more Auto Pack"});
 }
 
 // Moving on part by part, then to the next building, then past the last one.

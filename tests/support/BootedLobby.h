@@ -94,6 +94,7 @@ protected:
         Zorvik::EconomyInstaller::Install(e);
         Zorvik::ServicesInstaller::Install(e);
         PlayInstaller::Install(e);
+        InstallAbovePlay(e);
         LobbyScene::Register(e);
         PlayInstaller::MakePersistentObjects(e);
         auto& saved = e.template Service<Zorvik::Platform::CloudStoreService>().Store();
@@ -107,6 +108,8 @@ protected:
         ASSERT_EQ(e.Scenes().ActiveScene().name, "LobbyScene");
         this->StepFrames(3);
     }
+    // Layers above the level's (in fixtures that may link them).
+    virtual void InstallAbovePlay(Zorvik::Platform::Engine&) {}
     // A copy of the shipped content with `edit` run on its folder, used by Start.
     void UseContent(const std::filesystem::path& dir, const std::function<void(const std::filesystem::path&)>& edit) {
         std::filesystem::remove_all(dir);

@@ -1,13 +1,16 @@
 #include "features/dailyreward/ui/DailyFreeRewardItemUI.h"
 
 #include "features/dailyreward/DailyRewardManager.h"
+#include "features/rewards/RewardRefusal.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 
 namespace Zorvik::Features::Rewards::DailyReward {
 
 void DailyFreeRewardItemUI::Claim() {
-    if (auto* manager = DailyRewardManager::Instance()) manager->ClaimFreeReward();
+    auto* manager = DailyRewardManager::Instance();
+    if (!manager || RewardRefusal::Tell({Reward()})) return;
+    manager->ClaimFreeReward();
 }
 
 void DailyFreeRewardItemUI::UpdateUI() {

@@ -8,6 +8,7 @@
 
 #include "economy/ui/ShowRewardPopup.h"
 #include "features/piggybank/PiggyBankManager.h"
+#include "features/rewards/RewardRefusal.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/object/GameObject.h"
@@ -65,9 +66,8 @@ void PiggyBankWithdrawItemUI::Withdraw() {
     auto* bank = PiggyBankManager::Instance();
     std::shared_ptr<Rewards::CurrencyReward> payout;
     if (!bank || !bank->ClaimMilestone(currentOption_.multiplier, payout)) return;
-    payout->Reward({});
-    if (currentOption_.reward) currentOption_.reward->Reward({});
-    Rewards::ShowRewards::ShowRewardPopup::Show({payout, currentOption_.reward});
+    // The popup shows what was granted; a bonus the inventory refused is told.
+    Rewards::ShowRewards::ShowRewardPopup::Show(Rewards::RewardRefusal::GrantEach({payout, currentOption_.reward}));
 }
 
 }  // namespace Zorvik::Features::PiggyBank::UI
