@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sdl/EmojiFallback.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LabelLayout.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
@@ -26,7 +26,7 @@ namespace Zorvik::Platform {
 class TextDrawer {
 public:
     TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts, TextureCache& cache, SpriteTextures& sprites)
-        : renderer_(renderer), fonts_(fonts), cache_(cache), sprites_(sprites), emoji_(fonts) {}
+        : renderer_(renderer), fonts_(fonts), cache_(cache), sprites_(sprites), layout_(fonts) {}
 
     void Draw(const UiDrawItem& item);
     void EndFrame();
@@ -58,7 +58,7 @@ private:
     FontLibrary& fonts_;
     TextureCache& cache_;
     SpriteTextures& sprites_;
-    EmojiFallback emoji_;
+    LabelLayout layout_;
     std::unordered_map<std::string, CachedLayout> layouts_;
     std::unordered_map<const TextLabel*, LabelMemo> memo_;
     long frame_ = 0;
