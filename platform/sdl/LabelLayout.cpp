@@ -55,7 +55,7 @@ TextBlock LabelLayout::Of(const UiDrawItem& item) {
     TTF_Font* const font = fonts_.Text(pixelSize, label.Bold());
     const std::vector<TextRun> runs = emoji_.Apply(label.Runs(), font);
     const Vec2 size{item.screenRect.width, item.screenRect.height};
-    return TextLayout::Layout(runs, MetricsFor(font, pixelSize), size, label.GetAlignment());
+    return TextLayout::Layout(runs, MetricsFor(font, pixelSize), size, label.GetAlignment(), label.Overflow());
 }
 
 }  // namespace Zorvik::Platform

@@ -26,13 +26,14 @@ TextDrawer::LabelMemo& TextDrawer::MemoFor(const UiDrawItem& item, int pixelSize
     LabelMemo& m = memo_[&label];
     const long w = std::lround(item.screenRect.width), h = std::lround(item.screenRect.height);
     const bool same = m.layout && m.pixelSize == pixelSize && m.bold == label.Bold() && m.width == w && m.height == h &&
-                      m.alignment == label.GetAlignment() && SameRuns(m.runs, label.Runs());
+                      m.alignment == label.GetAlignment() && m.overflow == label.Overflow() && SameRuns(m.runs, label.Runs());
     if (!same) {
         m.pixelSize = pixelSize;
         m.bold = label.Bold();
         m.width = w;
         m.height = h;
         m.alignment = label.GetAlignment();
+        m.overflow = label.Overflow();
         m.runs = label.Runs();
         m.layout = &LayoutFor(item, pixelSize);
         m.pieces.clear();
@@ -68,7 +69,8 @@ TextDrawer::CachedLayout& TextDrawer::LayoutFor(const UiDrawItem& item, int pixe
                       std::to_string(std::lround(item.screenRect.width)) + "x" +
                       std::to_string(std::lround(item.screenRect.height)) + "|" +
                       std::to_string(static_cast<int>(label.GetAlignment().horizontal)) +
-                      std::to_string(static_cast<int>(label.GetAlignment().vertical)) + "|";
+                      std::to_string(static_cast<int>(label.GetAlignment().vertical)) +
+                      std::to_string(static_cast<int>(label.Overflow())) + "|";
     for (const TextRun& run : label.Runs()) {
         if (run.kind == TextRun::Kind::Text)
             key += "t" + std::to_string(run.text.size()) + ":" + run.text;

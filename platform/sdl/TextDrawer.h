@@ -11,6 +11,7 @@
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/TextOverflow.h"
 #include "platform/ui/TextRun.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -44,6 +45,7 @@ private:
         bool bold = false;
         long width = 0, height = 0;
         Alignment alignment;
+        TextOverflow overflow = TextOverflow::Wrap;
         std::vector<TextRun> runs;
         CachedLayout* layout = nullptr;
         std::vector<const CachedTexture*> pieces;  // per piece; null for sprites and missing text
