@@ -1,6 +1,7 @@
 #include "features/dailyreward/ui/AdRewardProgressBar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "features/dailyreward/DailyRewardManager.h"
 #include "platform/base/TextFormat.h"
@@ -13,7 +14,9 @@ void AdRewardProgressBar::OnEnable() {
     if (manager && !subscribed_) {
         subscribed_ = true;
         manager->OnDailyRewardsReset().Subscribe([this] { Refresh(); }).AddTo(*this);
-        manager->OnRewardPackageChanged().Subscribe([this](const std::shared_ptr<DailyRewardPackage>&) { Refresh(); }).AddTo(*this);
+        manager->OnRewardPackageChanged()
+            .Subscribe([this](const std::shared_ptr<DailyRewardPackage>&) { Refresh(); })
+            .AddTo(*this);
         manager->OnAdRewardClaimed().Subscribe([this](const AdRewardClaimedEvent&) { Refresh(); }).AddTo(*this);
         manager->OnAdsProgressChanged().Subscribe([this](const AdsProgressEvent&) { Refresh(); }).AddTo(*this);
     }
@@ -36,7 +39,8 @@ void AdRewardProgressBar::Refresh() {
         steps.push_back(total);
     }
     if (auto* slider = fill.Get()) slider->SetValueWithoutNotify(total > 0 ? static_cast<float>(watched) / total : 0.f);
-    if (auto* text = countText.Get()) text->SetPlainText(Platform::TextFormat::Format("{0}/{1}", watched, total));
+    if (auto* text = countText.Get())
+        text->SetPlainText(total > 0 ? Platform::TextFormat::Format("{0}/{1}", watched, total) : std::string());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         auto* mark = marks[i].Get();
         if (!mark) continue;
