@@ -97,7 +97,7 @@ void BuildLine(GameObject& root) {
     root.AddComponent<HorizontalLayout>().SetSpacing(RewardPopupTemplates::kSpacing);
 }
 
-void BuildIcon(GameObject& root) {
+RewardIconUI& BuildIcon(GameObject& root) {
     Engine& e = root.engine();
     const Vec2 size = RewardPopupTemplates::kIconSize;
     RectTransform::Ensure(root).Place({0.5f, 0.5f}, size);
@@ -115,6 +115,7 @@ void BuildIcon(GameObject& root) {
     auto& ui = root.AddComponent<RewardIconUI>();
     ui.icon = Handle<Image>(image);
     ui.description = Handle<TextLabel>(label);
+    return ui;
 }
 
 }  // namespace
@@ -123,6 +124,7 @@ void RewardPopupTemplates::Register(Engine& engine) {
     engine.Templates().Register(kPopup, [](GameObject& root) { BuildPopup(root); });
     engine.Templates().Register(kLine, [](GameObject& root) { BuildLine(root); });
     engine.Templates().Register(kIcon, [](GameObject& root) { BuildIcon(root); });
+    engine.Templates().Register(kOfferIcon, [](GameObject& root) { BuildIcon(root).showSingleAmount = true; });
 }
 
 }  // namespace Zorvik::Features::Rewards

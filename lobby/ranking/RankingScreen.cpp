@@ -29,7 +29,12 @@ using L = RankingLook;
 namespace {
 
 constexpr Vec2 kPanel{980, 1560};
-constexpr Vec2 kList{900, 900};
+// Whole rows at rest, down to the own entry's caption: the list is as tall
+// as its rows, and with its padding as wide as the rows' spacing no sliver
+// of the next row shows at either end.
+constexpr int kListRows = 7;
+constexpr float kListPadding = L::kRowSpacing;
+constexpr Vec2 kList{900, 2 * kListPadding + kListRows * L::kRowHeight + (kListRows - 1) * L::kRowSpacing};
 constexpr float kListTop = -290;  // from the panel's top edge
 constexpr float kRowWidth = 860;
 // One row and its gap: the most a row can reach past the list's edge.
@@ -55,6 +60,7 @@ RowParts BuildRow(Engine& e, GameObject& row, float width, Color color) {
     RectTransform::Ensure(name).Place({0, 0.5f}, {width - 516, L::kRowHeight}, {196, 0});
     auto& nameText = Label(name, "", 42, L::kInk, true);
     nameText.SetAlignment({HorizontalAlign::Left, VerticalAlign::Middle});
+    nameText.SetOverflow(TextOverflow::Ellipsis);
     auto& score = Child(e, "Score", row);
     RectTransform::Ensure(score).Place({1, 0.5f}, {190, L::kRowHeight}, {-120, 0});
     auto& scoreText = Label(score, "", 46, L::kScore, true);
@@ -100,7 +106,7 @@ void BuildScreen(Engine& e, GameObject& root) {
     auto& scroll = list.AddComponent<ScrollList>();
     scroll.rowHeight = L::kRowHeight;
     scroll.spacing = L::kRowSpacing;
-    scroll.padding = 20;
+    scroll.padding = kListPadding;
     list.AddComponent<LeaderboardList>().rowTemplate = RankingScreen::kRowTemplate;
     Cover(e, panel, "TopCover", kListTop + kCoverHeight);
     Cover(e, panel, "BottomCover", kListTop - kList.y);

@@ -36,10 +36,10 @@ P::GameObject& PartComplete(P::Engine& e) {
 P::GameObject& FullyCompleted(P::Engine& e, P::Button*& next) {
     auto& root = e.CreateObject("FullyCompletedPopup");
     B::Root(root, LobbyPopups::kSortingOrder);
-    auto& panel = B::Panel(root, {900, 760}, "Building complete!");
+    auto& panel = B::Panel(root, {980, 760}, "Building complete!");  // the ribbon with room around its title
     B::Line(panel, "Message", 200, "Every part is built.");
     B::Line(panel, "Next", 290, "A new place is waiting.");
-    next = &B::Button(panel, "NextBuildingButton", 0.5f, 64, W::kYes, "Next building");
+    next = &B::Button(panel, "NextBuildingButton", 0.5f, 64, W::kYes, "Next building", {}, {540, B::kPriceButton.y});
     return root;
 }
 

@@ -10,40 +10,6 @@
 namespace Zorvik::Platform {
 namespace {
 
-std::size_t CodePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// Metrics from the font, or stand-ins that keep the layout plausible without it.
-TextLayout::Metrics MetricsFor(TTF_Font* font, int pixelSize) {
-    TextLayout::Metrics m;
-    const float em = static_cast<float>(pixelSize);
-    m.em = em;
-    if (!font) {
-        m.lineSkip = m.lineHeight = 1.17f * em;
-        m.ascent = 0.93f * em;
-        m.capHeight = 0.73f * em;
-        m.measure = [em](std::string_view s) { return 0.55f * em * static_cast<float>(CodePoints(s)); };
-        return m;
-    }
-    const TtfLibrary& ttf = *TtfLibrary::Get();  // loaded: the font is open
-    m.lineSkip = static_cast<float>(ttf.FontLineSkip(font));
-    m.lineHeight = static_cast<float>(ttf.FontHeight(font));
-    m.ascent = static_cast<float>(ttf.FontAscent(font));
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    m.capHeight = ttf.GlyphMetrics32(font, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0 ? static_cast<float>(maxY)
-                                                                                           : 0.73f * em;
-    m.measure = [font, &ttf](std::string_view s) {
-        int w = 0, h = 0;
-        const std::string text(s);
-        return ttf.SizeUTF8(font, text.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.f;
-    };
-    return m;
-}
-
 bool SameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -60,13 +26,14 @@ TextDrawer::LabelMemo& TextDrawer::MemoFor(const UiDrawItem& item, int pixelSize
     LabelMemo& m = memo_[&label];
     const long w = std::lround(item.screenRect.width), h = std::lround(item.screenRect.height);
     const bool same = m.layout && m.pixelSize == pixelSize && m.bold == label.Bold() && m.width == w && m.height == h &&
-                      m.alignment == label.GetAlignment() && SameRuns(m.runs, label.Runs());
+                      m.alignment == label.GetAlignment() && m.overflow == label.Overflow() && SameRuns(m.runs, label.Runs());
     if (!same) {
         m.pixelSize = pixelSize;
         m.bold = label.Bold();
         m.width = w;
         m.height = h;
         m.alignment = label.GetAlignment();
+        m.overflow = label.Overflow();
         m.runs = label.Runs();
         m.layout = &LayoutFor(item, pixelSize);
         m.pieces.clear();
@@ -102,7 +69,8 @@ TextDrawer::CachedLayout& TextDrawer::LayoutFor(const UiDrawItem& item, int pixe
                       std::to_string(std::lround(item.screenRect.width)) + "x" +
                       std::to_string(std::lround(item.screenRect.height)) + "|" +
                       std::to_string(static_cast<int>(label.GetAlignment().horizontal)) +
-                      std::to_string(static_cast<int>(label.GetAlignment().vertical)) + "|";
+                      std::to_string(static_cast<int>(label.GetAlignment().vertical)) +
+                      std::to_string(static_cast<int>(label.Overflow())) + "|";
     for (const TextRun& run : label.Runs()) {
         if (run.kind == TextRun::Kind::Text)
             key += "t" + std::to_string(run.text.size()) + ":" + run.text;
@@ -112,11 +80,7 @@ TextDrawer::CachedLayout& TextDrawer::LayoutFor(const UiDrawItem& item, int pixe
     }
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
-        TTF_Font* const font = fonts_.Text(pixelSize, label.Bold());
-        const std::vector<TextRun> runs = emoji_.Apply(label.Runs(), font);
-        const auto metrics = MetricsFor(font, pixelSize);
-        const Vec2 size{item.screenRect.width, item.screenRect.height};
-        it = layouts_.emplace(key, CachedLayout{TextLayout::Layout(runs, metrics, size, label.GetAlignment()), 0}).first;
+        it = layouts_.emplace(key, CachedLayout{layout_.Of(item), 0}).first;
     }
     it->second.lastUsed = frame_;
     return it->second;
@@ -124,7 +88,7 @@ TextDrawer::CachedLayout& TextDrawer::LayoutFor(const UiDrawItem& item, int pixe
 
 void TextDrawer::Draw(const UiDrawItem& item) {
     const TextLabel& label = *item.text;
-    const int pixelSize = static_cast<int>(std::lround(label.FontSize() * item.pixelsPerUnit));
+    const int pixelSize = LabelLayout::PixelSize(item);
     if (pixelSize < 1 || label.Runs().empty()) return;
     const LabelMemo& memo = MemoFor(item, pixelSize);
     const TextBlock& block = memo.layout->block;

@@ -5,12 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sdl/EmojiFallback.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/LabelLayout.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/TextOverflow.h"
 #include "platform/ui/TextRun.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -26,7 +27,7 @@ namespace Zorvik::Platform {
 class TextDrawer {
 public:
     TextDrawer(SDL_Renderer* renderer, FontLibrary& fonts, TextureCache& cache, SpriteTextures& sprites)
-        : renderer_(renderer), fonts_(fonts), cache_(cache), sprites_(sprites), emoji_(fonts) {}
+        : renderer_(renderer), fonts_(fonts), cache_(cache), sprites_(sprites), layout_(fonts) {}
 
     void Draw(const UiDrawItem& item);
     void EndFrame();
@@ -44,6 +45,7 @@ private:
         bool bold = false;
         long width = 0, height = 0;
         Alignment alignment;
+        TextOverflow overflow = TextOverflow::Wrap;
         std::vector<TextRun> runs;
         CachedLayout* layout = nullptr;
         std::vector<const CachedTexture*> pieces;  // per piece; null for sprites and missing text
@@ -58,7 +60,7 @@ private:
     FontLibrary& fonts_;
     TextureCache& cache_;
     SpriteTextures& sprites_;
-    EmojiFallback emoji_;
+    LabelLayout layout_;
     std::unordered_map<std::string, CachedLayout> layouts_;
     std::unordered_map<const TextLabel*, LabelMemo> memo_;
     long frame_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/sdl/TextLayout.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace Zorvik::Platform {
 namespace {
@@ -77,11 +79,56 @@ std::vector<Line> BreakLines(std::vector<Token> tokens, float maxWidth) {
     return lines;
 }
 
+constexpr const char* kEllipsis = "\xE2\x80\xA6";
+
+bool ContinuesCodePoint(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Cuts a line wider than `maxWidth` so that it ends in an ellipsis inside it:
+// the tokens that fit whole, then as many whole characters of the next word
+// as fit, spaces before the ellipsis dropped.
+void Elide(Line& line, float maxWidth, const TextLayout::Metrics& m) {
+    float width = 0;
+    for (const Token& t : line) width += t.width;
+    if (width <= maxWidth) return;
+    Token dots{Token::Kind::Word, kEllipsis, nullptr, m.measure(kEllipsis)};
+    const float room = maxWidth - dots.width;
+    Line cut;
+    float used = 0;
+    for (Token& t : line) {
+        if (used + t.width <= room) {
+            used += t.width;
+            cut.push_back(std::move(t));
+            continue;
+        }
+        if (t.kind == Token::Kind::Word) {
+            std::size_t keep = 0;
+            for (std::size_t i = 1; i <= t.text.size(); ++i) {
+                if (i < t.text.size() && ContinuesCodePoint(t.text[i])) continue;
+                if (used + m.measure(std::string_view(t.text).substr(0, i)) > room) break;
+                keep = i;
+            }
+            if (keep > 0) {
+                std::string part = t.text.substr(0, keep);
+                const float partWidth = m.measure(part);
+                cut.push_back({Token::Kind::Word, std::move(part), nullptr, partWidth});
+            }
+        }
+        break;
+    }
+    while (!cut.empty() && cut.back().kind == Token::Kind::Space) cut.pop_back();
+    cut.push_back(std::move(dots));
+    line = std::move(cut);
+}
+
 }  // namespace
 
-TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, const Metrics& m, Vec2 rectSize, Alignment alignment) {
+TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, const Metrics& m, Vec2 rectSize, Alignment alignment,
+                             TextOverflow overflow) {
     TextBlock block;
-    const std::vector<Line> lines = BreakLines(Tokenize(runs, m), rectSize.x);
+    const bool elide = overflow == TextOverflow::Ellipsis;
+    std::vector<Line> lines = BreakLines(Tokenize(runs, m), elide ? 0.f : rectSize.x);
+    if (elide && rectSize.x > 0)
+        for (Line& line : lines) Elide(line, rectSize.x, m);
     block.lines = static_cast<int>(lines.size());
     block.height = m.lineSkip * static_cast<float>(lines.size());
     const float top = (rectSize.y - block.height) * alignment.VerticalFactor();

@@ -8,6 +8,7 @@
 
 #include "platform/2d/Sprite.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/TextOverflow.h"
 #include "platform/ui/TextRun.h"
 
 namespace Zorvik::Platform {
@@ -28,7 +29,10 @@ struct TextBlock {
 
 // Breaks a label's runs into lines and places them in its rectangle. Lines
 // break at '\n' and, when a word would cross the rectangle's right edge, at
-// the spaces before it (a word wider than the rectangle stays whole). Each
+// the spaces before it (a word wider than the rectangle stays whole). With
+// TextOverflow::Ellipsis they break only at '\n', and a line wider than the
+// rectangle is cut (between characters, or before a sprite) so that it ends
+// in "…" inside it. Each
 // line is aligned on its own; the block as a whole vertically. Inline
 // sprites are one em tall, as wide as their aspect gives, centred on the
 // capital letters; sprite runs without a sprite are left out.
@@ -43,7 +47,8 @@ public:
         std::function<float(std::string_view)> measure;  // width of a stretch of text
     };
 
-    static TextBlock Layout(const std::vector<TextRun>& runs, const Metrics& metrics, Vec2 rectSize, Alignment alignment);
+    static TextBlock Layout(const std::vector<TextRun>& runs, const Metrics& metrics, Vec2 rectSize, Alignment alignment,
+                            TextOverflow overflow = TextOverflow::Wrap);
 };
 
 }  // namespace Zorvik::Platform

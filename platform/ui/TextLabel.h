@@ -5,6 +5,7 @@
 
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextOverflow.h"
 #include "platform/ui/TextRuns.h"
 
 namespace Zorvik::Platform {
@@ -27,6 +28,8 @@ public:
     void SetAlignment(Alignment a) { alignment_ = a; }
     bool Bold() const { return bold_; }
     void SetBold(bool on) { bold_ = on; }
+    TextOverflow Overflow() const { return overflow_; }
+    void SetOverflow(TextOverflow overflow) { overflow_ = overflow; }
 
     // The text split for drawing; parsed again when the text or the inline
     // sprites change.
@@ -38,6 +41,7 @@ private:
     Alignment alignment_;
     bool plain_ = false;
     bool bold_ = false;
+    TextOverflow overflow_ = TextOverflow::Wrap;
     mutable std::vector<TextRun> runs_;
     mutable bool runsValid_ = false;
     mutable unsigned spritesVersion_ = 0;

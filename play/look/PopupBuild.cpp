@@ -57,18 +57,18 @@ P::TextLabel& PopupBuild::Amount(P::GameObject& panel, const std::string& name, 
 }
 
 P::Button& PopupBuild::Button(P::GameObject& panel, const std::string& name, float x, float lift, P::Color color,
-                              const std::string& caption, const std::string& icon) {
+                              const std::string& caption, const std::string& icon, P::Vec2 size) {
     P::Engine& e = panel.engine();
     auto& root = P::UiBuild::Child(e, name, panel);
     auto& rect = P::RectTransform::Ensure(root);
-    rect.Place({x, 0}, kPriceButton, {0, lift});
+    rect.Place({x, 0}, size, {0, lift});
     rect.SetPivot({0.5f, 0});
     auto& lip = P::UiBuild::Child(e, "Lip", root);
-    P::RectTransform::Ensure(lip).Place({0.5f, 0.5f}, kPriceButton, {0, -10});
-    P::UiBuild::Fill(lip, W::Rounded(kPriceButton, 60), Darker(color, 0.72f));
+    P::RectTransform::Ensure(lip).Place({0.5f, 0.5f}, size, {0, -10});
+    P::UiBuild::Fill(lip, W::Rounded(size, 60), Darker(color, 0.72f));
     auto& face = P::UiBuild::Child(e, "Face", root);
     P::RectTransform::Ensure(face).Stretch();
-    auto& faceImage = P::UiBuild::Fill(face, W::Rounded(kPriceButton, 60), color, true);
+    auto& faceImage = P::UiBuild::Fill(face, W::Rounded(size, 60), color, true);
     auto& text = P::UiBuild::Child(e, "Text", face);
     P::RectTransform::Ensure(text).Stretch(16, 6, icon.empty() ? 16 : 100, 0);
     P::UiBuild::Label(text, caption, 54, P::Color::White(), true);

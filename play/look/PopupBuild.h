@@ -30,10 +30,11 @@ public:
                                                float top, const std::string& icon, const std::string& text);
     // A button on the panel's bottom edge, its centre at `x` (0 to 1 across),
     // `lift` above the bottom edge: the caption and, with an icon, the icon
-    // after it (a price or a gain).
+    // after it (a price or a gain). `size`: for captions too long for the
+    // usual button.
     static Zorvik::Platform::Button& Button(Zorvik::Platform::GameObject& panel, const std::string& name, float x,
                                             float lift, Zorvik::Platform::Color color, const std::string& caption,
-                                            const std::string& icon = {});
+                                            const std::string& icon = {}, Zorvik::Platform::Vec2 size = kPriceButton);
     // The round close button on the panel's top right corner.
     static Zorvik::Platform::Button& Close(Zorvik::Platform::GameObject& panel);
 };

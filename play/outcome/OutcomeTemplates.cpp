@@ -20,6 +20,8 @@ namespace {
 
 constexpr P::Color kAdvert = P::Color::Hex(0x7A5AF8);
 const std::string kPlay = "\xE2\x96\xB6 ";
+// Wider than the usual button: a caption and its coin with room to spare.
+constexpr P::Vec2 kWinButton{480, B::kPriceButton.y};
 
 void BuildWin(P::GameObject& root) {
     B::Root(root, OutcomeTemplates::kPopupOrder);
@@ -31,9 +33,11 @@ void BuildWin(P::GameObject& root) {
     B::Amount(panel, "Bricks", 0.5f, 360, "icon.brick", "+" + std::to_string(WinPopup::kBricks));
     B::Amount(panel, "Heart", 0.8f, 360, "icon.heart", "+1");
     popup.btnTripleRewards = P::Handle<P::Button>(
-        B::Button(panel, "TripleRewardsButton", 0.5f, 250, kAdvert, kPlay + "+" + std::to_string(WinPopup::kTripleCoins), "icon.coin"));
+        B::Button(panel, "TripleRewardsButton", 0.5f, 250, kAdvert, kPlay + "+" + std::to_string(WinPopup::kTripleCoins),
+                  "icon.coin", kWinButton));
     popup.btnContinue = P::Handle<P::Button>(
-        B::Button(panel, "ContinueButton", 0.5f, 64, W::kYes, "Next +" + std::to_string(WinPopup::kContinueCoins), "icon.coin"));
+        B::Button(panel, "ContinueButton", 0.5f, 64, W::kYes, "Next +" + std::to_string(WinPopup::kContinueCoins),
+                  "icon.coin", kWinButton));
 }
 
 P::GameObject& Section(P::GameObject& root, const char* name) {

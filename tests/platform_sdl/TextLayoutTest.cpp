@@ -96,5 +96,32 @@ TEST(TextLayoutTest, InlineSpritesAreOneEmTallOnTheCapitalsAndWrapLikeWords) {
     EXPECT_FLOAT_EQ(two.pieces[2].y, 24);
 }
 
+// One line each, cut to end in "…" (30 wide in the stand-in font) inside the width.
+TEST(TextLayoutTest, AnEllipsisLabelKeepsOneLineAndCutsWhatWouldCrossTheEdge) {
+    auto coin = Sprite::Shape("coin", SpriteSource::Shape::Circle, {64, 64});
+    const std::string dots = "\xE2\x80\xA6";
+    struct Case {
+        std::vector<TextRun> runs;
+        float width;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {{TextRun::Plain("Player Name")}, 200, {"Player Name"}},  // fits: unchanged
+        {{TextRun::Plain("Player Name")}, 110, {"Player Name"}},  // exactly
+        {{TextRun::Plain("Player Name")}, 80, {"Playe" + dots}},
+        {{TextRun::Plain("abc defgh")}, 80, {"abc d" + dots}},
+        {{TextRun::Plain("abc defgh")}, 65, {"abc" + dots}},  // no space before the dots
+        {{TextRun::Plain("\xC3\xA9\xC3\xA9\xC3\xA9")}, 50, {"\xC3\xA9" + dots}},  // whole characters only
+        {{TextRun::Plain("ab "), SpriteRun(coin), TextRun::Plain(" cd")}, 70, {"ab" + dots}},  // a sprite is whole or out
+        {{TextRun::Plain("abcdef\nab")}, 50, {"ab" + dots, "ab"}},  // lines still break at newlines
+    };
+    for (const Case& c : cases) {
+        const TextBlock b = TextLayout::Layout(c.runs, Mono(), {c.width, 100}, {}, TextOverflow::Ellipsis);
+        EXPECT_EQ(Texts(b), c.pieces) << c.width;
+        EXPECT_EQ(b.lines, static_cast<int>(c.pieces.size())) << c.width;
+        EXPECT_LE(b.width, c.width);
+    }
+}
+
 }  // namespace
 }  // namespace Zorvik::Platform

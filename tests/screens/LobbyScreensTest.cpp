@@ -2,6 +2,7 @@
 
 #include "economy/hearts/HeartCurrency.h"
 #include "lobby/states/LobbyContext.h"
+#include "tests/screens/LabelFit.h"
 #include "tests/screens/ScreenTest.h"
 #include "tests/support/BootedLobby.h"
 
@@ -9,6 +10,7 @@ namespace Emberlane {
 namespace {
 
 using namespace Zorvik::Platform;
+using Zorvik::Platform::Testing::LabelFit;
 
 constexpr const char* kButton = "LobbyCanvas/BuildingPanel/HoldToBuildButton";
 
@@ -33,6 +35,7 @@ TEST_F(LobbyScreensTest, Normal) {
     EXPECT_TRUE(Active("LobbyCanvas/PlayButton"));
     EXPECT_FALSE(Dimmed(image));
     EXPECT_TRUE(Near(image.ColorAt(270, 8), Color::Hex(0x8FD3FF)));  // the sky
+    EXPECT_EQ(LabelFit::Report(engine(), *Find("LobbyCanvas")), "");
 }
 
 // Mid-build: bricks in the air between the button and the part.
@@ -41,6 +44,7 @@ TEST_F(LobbyScreensTest, BuildingWithBricksInFlight) {
     Pointer().Press(PixelOf(kButton));
     StepSeconds(1.15);
     auto image = Shot("lobby-building");
+    EXPECT_EQ(LabelFit::Report(engine(), *Find("LobbyCanvas/BuildingPanel")), "");
     EXPECT_EQ(State(), "Building");
     EXPECT_EQ(Machine().GetComponent<LobbyContext>()->FlyingBricksCount(), 2);
     EXPECT_FALSE(Dimmed(image));
@@ -53,12 +57,14 @@ TEST_F(LobbyScreensTest, PartCompletePopup) {
     ASSERT_TRUE(Active("BuildingPartCompletePopup"));
     StepSeconds(0.3);
     EXPECT_TRUE(Dimmed(Shot("lobby-popup-part-complete")));
+    EXPECT_EQ(LabelFit::Report(engine(), *Find("BuildingPartCompletePopup")), "");
 }
 
 TEST_F(LobbyScreensTest, FullyCompletedPopup) {
     Open(5, [](CloudKeyValueStore& s) { s.SetString("Building_Bakery(Clone)", R"({"buildingPartCurrentBricks":[10,15,20,25]})"); });
     ASSERT_TRUE(Active("FullyCompletedPopup"));
     EXPECT_TRUE(Dimmed(Shot("lobby-popup-building-complete")));
+    EXPECT_EQ(LabelFit::Report(engine(), *Find("FullyCompletedPopup")), "");
 }
 
 TEST_F(LobbyScreensTest, RatePopup) {
@@ -66,6 +72,7 @@ TEST_F(LobbyScreensTest, RatePopup) {
     Find("RatePopup")->SetActive(true);
     StepSeconds(0.3);
     EXPECT_TRUE(Dimmed(Shot("lobby-popup-rate")));
+    EXPECT_EQ(LabelFit::Report(engine(), *Find("RatePopup")), "");
 }
 
 TEST_F(LobbyScreensTest, RefillHeartPopup) {

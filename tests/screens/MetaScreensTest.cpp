@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/CoreInstaller.h"
 #include "economy/EconomyInstaller.h"
 #include "economy/currency/GameCurrencyManager.h"
+#include "economy/ui/RewardIconUI.h"
 #include "economy/ui/RewardPopupTemplates.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "features/FeaturesInstaller.h"
 #include "features/dailyreward/DailyRewardManager.h"
 #include "features/dailyreward/ui/DailyRewardUIController.h"
 #include "features/piggybank/PiggyBankManager.h"
+#include "features/piggybank/ui/PiggyBankDepositUI.h"
 #include "features/piggybank/ui/PiggyBankSliderUI.h"
+#include "features/piggybank/ui/PiggyBankWithdrawItemUI.h"
 #include "features/starchest/StarChestManager.h"
 #include "features/starchest/ui/StarChestPopupUI.h"
 #include "lobby/widgets/LobbyWidgets.h"
@@ -26,7 +32,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InlineSprites.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
 #include "services/ServicesInstaller.h"
+#include "tests/screens/LabelFit.h"
 #include "tests/screens/ScreenTest.h"
 
 namespace Emberlane {
@@ -39,7 +48,9 @@ using Zorvik::Features::Rewards::DailyReward::DailyRewardManager;
 using Zorvik::Features::Rewards::DailyReward::DailyRewardUIController;
 using Zorvik::Features::Rewards::DailyReward::RewardState;
 using Zorvik::Features::PiggyBank::PiggyBankManager;
+using Zorvik::Features::PiggyBank::UI::PiggyBankDepositUI;
 using Zorvik::Features::PiggyBank::UI::PiggyBankSliderUI;
+using Zorvik::Features::PiggyBank::UI::PiggyBankWithdrawItemUI;
 using Zorvik::Features::StarChest::StarChestManager;
 using Zorvik::Features::StarChest::UI::StarChestPopupUI;
 
@@ -98,6 +109,13 @@ protected:
         if (auto* popup = Zorvik::Features::Rewards::ShowRewards::ShowRewardPopup::Instance()) popup->Hide();
         StepFrames(2);
     }
+    // The short texts under the reward icons below `container`, in order.
+    static std::vector<std::string> Amounts(const GameObject& container) {
+        std::vector<std::string> out;
+        for (auto* ui : container.GetComponentsInChildren<Zorvik::Features::Rewards::RewardIconUI>())
+            out.push_back(ui->description.Get() ? ui->description.Get()->Text() : "?");
+        return out;
+    }
     static bool Dimmed(const PixelImage& image) {
         const Color c = image.ColorAt(6, kHeight - 6);
         return c.r < kBackdrop.r * 0.7f && c.b < kBackdrop.b * 0.7f;
@@ -124,11 +142,15 @@ TEST_F(MetaScreensTest, StarChestPopup) {
     auto* popup = world().FindFirstActive<StarChestPopupUI>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->statusTxt.Get()->Text(), "72/100");
+    ASSERT_NE(popup->rewardContainer.Get(), nullptr);
+    EXPECT_EQ(Amounts(*popup->rewardContainer.Get()), (std::vector<std::string>{"x100", "x1", "x2"}))
+        << "a single reward shows its amount like the others";
     Button* claim = popup->claimButton.Get();
     ASSERT_NE(claim, nullptr);
     EXPECT_FALSE(claim->Interactable());
     const auto image = Shot("star-chest-popup");
     EXPECT_TRUE(Dimmed(image));
+    EXPECT_EQ(Testing::LabelFit::Report(engine(), popup->gameObject()), "");
     // The face left of the caption: grey, not the green of a claimable chest.
     const UiRect face = claim->GetComponent<RectTransform>()->ScreenRect();
     const Color c = image.ColorAt(static_cast<int>(face.x + 14), static_cast<int>(face.Center().y));
@@ -150,6 +172,48 @@ TEST_F(MetaScreensTest, DailyRewardPanelWithAClaimedAReadyAndALockedDay) {
     EXPECT_EQ(panel->AdRewardItems()[2].Get()->State(), RewardState::Locked);
     EXPECT_EQ(panel->freeRewardUI.Get()->State(), RewardState::Claimed);
     EXPECT_TRUE(Dimmed(Shot("daily-reward-panel")));
+    EXPECT_EQ(Testing::LabelFit::Report(engine(), panel->gameObject()), "");
+    ASSERT_NE(panel->adRewardContainer.Get(), nullptr);
+    EXPECT_EQ(Amounts(*panel->adRewardContainer.Get()), (std::vector<std::string>{"x100", "x1", "x300"}))
+        << "a single reward shows its amount like the others";
+}
+
+// The bar under the advert row: the adverts watched out of the row's 1 + 2 + 2,
+// filled that far, with a dot at each reward's step.
+TEST_F(MetaScreensTest, DailyRewardBarCountsTheAdvertsWatched) {
+    auto& daily = *DailyRewardManager::Instance();
+    ASSERT_TRUE(daily.WatchAdForReward());
+    HideRewards();
+    Tap(Named("DailyRewardButton"));
+    auto* panel = world().FindFirstActive<DailyRewardUIController>();
+    ASSERT_NE(panel, nullptr);
+    auto* bar = panel->transform().Find("Panel/Milestones");
+    ASSERT_NE(bar, nullptr);
+    auto* count = bar->Find("Count");
+    ASSERT_NE(count, nullptr) << "the bar says what it counts";
+    auto* slider = bar->gameObject().GetComponent<Slider>();
+    ASSERT_NE(slider, nullptr) << "the bar fills";
+    const UiRect track = bar->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    std::vector<float> steps;
+    for (auto* child : bar->Children())
+        if (child->gameObject().Name() == "Step" && child->gameObject().ActiveSelf())
+            steps.push_back((child->gameObject().GetComponent<RectTransform>()->ScreenRect().Center().x - track.x) /
+                            track.width);
+    ASSERT_EQ(steps.size(), 3u);
+    const std::array<float, 3> want{0.2f, 0.6f, 1.f};
+    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], want[i], 0.01f) << i;
+    struct Case {
+        const char* count;
+        float fill;
+    };
+    for (const Case& c : {Case{"1/5", 0.2f}, Case{"2/5", 0.4f}, Case{"3/5", 0.6f}}) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(count->gameObject().GetComponent<TextLabel>()->Text(), c.count);
+        EXPECT_NEAR(slider->Value(), c.fill, 1e-4f);
+        ASSERT_TRUE(daily.WatchAdForReward());  // the second reward's adverts, one by one
+        HideRewards();
+    }
+    EXPECT_EQ(Testing::LabelFit::Report(engine(), panel->gameObject()), "");
 }
 
 TEST_F(MetaScreensTest, PiggyBankScreenPastItsFirstMilestone) {
@@ -162,6 +226,19 @@ TEST_F(MetaScreensTest, PiggyBankScreenPastItsFirstMilestone) {
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->GetValue(), 160);
     EXPECT_TRUE(Dimmed(Shot("piggy-bank")));
+    EXPECT_EQ(Testing::LabelFit::Report(engine(), slider->gameObject()), "");
+    // The boosters by the names players read elsewhere.
+    std::vector<std::string> rows;
+    for (auto* item : world().FindAllActive<PiggyBankWithdrawItemUI>()) rows.push_back(item->amountText.Get()->Text());
+    EXPECT_EQ(rows, (std::vector<std::string>{"100 <sprite name=\"coin\"> + Shuffle x1",
+                                              "200 <sprite name=\"coin\"> + Auto Pack x1"}));
+    // What a deposit takes and what it adds, side by side on one line.
+    auto* deposit = world().FindFirstActive<PiggyBankDepositUI>();
+    ASSERT_NE(deposit, nullptr);
+    const UiRect takes = deposit->depositText.Get()->GetComponent<RectTransform>()->ScreenRect();
+    const UiRect adds = deposit->outputText.Get()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(takes.Center().y, adds.Center().y);
+    EXPECT_LE(takes.x + takes.width, adds.x);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/object/World.h"
 #include "play/refill/RefillHeartPopup.h"
 #include "play/settings/SettingsPopup.h"
+#include "tests/screens/LabelFit.h"
 #include "tests/screens/ScreenTest.h"
 #include "tests/support/BootedLevel.h"
 
@@ -39,9 +40,12 @@ TEST_F(PopupScreensTest, HudMidLevel) {
 
 TEST_F(PopupScreensTest, WinPopup) {
     Combo().Star = 3;
-    ServiceLocator::Get<PopupManager>()->ShowWinPopup();
+    auto* popups = ServiceLocator::Get<PopupManager>();
+    popups->ShowWinPopup();
     StepSeconds(0.3);
     EXPECT_TRUE(Dimmed(Shot("popup-win")));
+    ASSERT_NE(popups->winPopup.Get(), nullptr);
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), popups->winPopup.Get()->gameObject()), "");
 }
 
 TEST_F(PopupScreensTest, LosePanels) {

@@ -1,11 +1,14 @@
 #include <memory>
 
+#include "lobby/ranking/RankItem.h"
 #include "lobby/ranking/RankingLook.h"
 #include "platform/gameservices/LeaderboardOverlay.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/ui/RectTransform.h"
 #include "services/gservices/GameServicesManager.h"
 #include "tests/lobby/RankingFixture.h"
+#include "tests/screens/LabelFit.h"
 #include "tests/screens/ScreenTest.h"
 
 namespace Emberlane {
@@ -43,6 +46,7 @@ TEST_F(RankingScreensTest, ALongListScrolledAndThePlayersOwnRow) {
     EXPECT_EQ(rows.front().rank, "6");
 
     auto image = Shot("ranking-scrolled");
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), scroll->gameObject()), "");
     EXPECT_TRUE(Near(image.ColorAt(4, 4), Color::Hex(0x3A5674))) << "the lobby dimmed behind the screen";
     // The own row near the panel's bottom, in its own colour.
     auto* mine = fixture->MinePanel();
@@ -54,6 +58,39 @@ TEST_F(RankingScreensTest, ALongListScrolledAndThePlayersOwnRow) {
     EXPECT_TRUE(Near(image.ColorAt(kWidth / 2 - 60, static_cast<int>(row.Center().y)), RankingLook::kMine, 0.06f));
     // A list row in white under the top cover.
     EXPECT_TRUE(Near(image.ColorAt(kWidth / 2 - 20, 260), Color::White(), 0.06f));
+}
+
+// At either end of a long list its rows are whole, and the list reaches
+// down to the own entry's caption with no empty panel between.
+TEST_F(RankingScreensTest, TheListFillsItsPanelWithWholeRows) {
+    ASSERT_NE(fixture->Open(), nullptr);
+    StepFrames(4);
+    auto* scroll = fixture->Scroll();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->MaxOffset(), 0) << "more rows than the list shows";
+    const UiRect list = scroll->GetComponent<RectTransform>()->ScreenRect();
+    const float row = RankingLook::kRowHeight * list.height / scroll->GetComponent<RectTransform>()->Rect().height;
+    for (const float offset : {0.f, scroll->MaxOffset()}) {
+        scroll->SetOffset(offset);
+        StepFrame();
+        int whole = 0;
+        for (auto* item : world().FindAllActive<RankItem>()) {
+            const UiRect r = item->GetComponent<RectTransform>()->ScreenRect();
+            if (r.y + r.height <= list.y + 0.5f || r.y >= list.y + list.height - 0.5f) continue;  // out of view
+            EXPECT_GE(r.y, list.y - 0.5f) << "a row cut at the top at offset " << offset;
+            EXPECT_LE(r.y + r.height, list.y + list.height + 0.5f) << "a row cut at the bottom at offset " << offset;
+            ++whole;
+        }
+        EXPECT_GE(whole, 6) << offset;
+    }
+    scroll->SetOffset(0);
+    StepFrame();
+    Shot("ranking-top");
+    auto* caption = fixture->MinePanel()->transform().Find("Caption");
+    ASSERT_NE(caption, nullptr);
+    const UiRect below = caption->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_LT(below.y - (list.y + list.height), 0.5f * row) << "empty panel under the list";
+    EXPECT_GE(below.y, list.y + list.height) << "the list runs into the own entry";
 }
 
 TEST_F(RankingScreensTest, TheStandInsOwnLeaderboardScreen) {

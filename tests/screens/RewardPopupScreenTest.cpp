@@ -11,6 +11,7 @@
 #include "platform/2d/Camera2D.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "tests/screens/LabelFit.h"
 #include "tests/screens/ScreenTest.h"
 
 namespace Zorvik {
@@ -62,6 +63,7 @@ TEST_F(RewardPopupScreenTest, SevenRewardsInRowsOfThree) {
             drawn += !Near(c, Color::Hex(0xF3E2C7), 0.03f) && !Near(c, Color::Hex(0xFFF6E6), 0.03f);
         }
     EXPECT_EQ(drawn, 7) << "rows of 3, 3 and 1";
+    EXPECT_EQ(Testing::LabelFit::Report(engine(), ShowRewards::ShowRewardPopup::Instance()->gameObject()), "");
 }
 
 }  // namespace

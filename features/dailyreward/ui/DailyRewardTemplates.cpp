@@ -1,6 +1,7 @@
 #include "features/dailyreward/ui/DailyRewardTemplates.h"
 
 #include "economy/ui/RewardIconUI.h"
+#include "features/dailyreward/ui/AdRewardProgressBar.h"
 #include "features/dailyreward/ui/DailyRewardLook.h"
 #include "features/dailyreward/ui/DailyRewardUIController.h"
 #include "platform/2d/Sprite.h"
@@ -9,6 +10,7 @@
 #include "platform/object/TemplateRegistry.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiBuild.h"
 #include "play/look/CatalogSprites.h"
 #include "play/look/PanelCloser.h"
@@ -27,7 +29,10 @@ constexpr Color kCard = Color::Hex(0xF3E2C7);
 constexpr Color kAdvert = Color::Hex(0x7A5AF8);
 constexpr Color kClaimedTint = Color(0.25f, 0.6f, 0.3f, 0.35f);
 constexpr Color kLockedTint = Color(0.12f, 0.08f, 0.16f, 0.45f);
+constexpr Color kTrack = Color::Hex(0xE8D7BE);
 constexpr Vec2 kAdCard{250, 400};
+constexpr float kAdSpacing = 30;
+constexpr float kAdRow = 3 * kAdCard.x + 2 * kAdSpacing;
 
 // A reward icon with its amount under it, between `top` and `bottom` of `parent`.
 RewardIconUI& Icon(Engine& e, GameObject& parent, float top, float bottom, float iconSize) {
@@ -43,6 +48,7 @@ RewardIconUI& Icon(Engine& e, GameObject& parent, float top, float bottom, float
     auto& ui = root.AddComponent<RewardIconUI>();
     ui.icon = Handle<Image>(image);
     ui.description = Handle<TextLabel>(label);
+    ui.showSingleAmount = true;
     return ui;
 }
 
@@ -69,7 +75,7 @@ Button& CardButton(Engine& e, GameObject& card, const std::string& caption, Colo
     auto& face = UiBuild::Fill(root, W::Rounded(size, 44), color, true);
     auto& text = UiBuild::Child(e, "Text", root);
     RectTransform::Ensure(text).Stretch(8, 4, 8, 0);
-    UiBuild::Label(text, caption, 42, Color::White(), true);
+    UiBuild::Label(text, caption, 38, Color::White(), true);
     auto& button = root.AddComponent<Button>();
     button.SetTargetGraphic(&face);
     return button;
@@ -84,7 +90,7 @@ void BuildAdItem(GameObject& root) {
     auto& count = UiBuild::Child(e, "AdsCount", root);
     RectTransform::Ensure(count).Place({0.5f, 0}, {220, 56}, {0, 130});
     item.numAdsToClaimTxt = Handle<TextLabel>(UiBuild::Label(count, "0/1", 44, W::kInk, true));
-    item.claimButton = Handle<Button>(CardButton(e, root, "\xE2\x96\xB6 Watch", kAdvert, 210, 24));
+    item.claimButton = Handle<Button>(CardButton(e, root, "\xE2\x96\xB6 Watch", kAdvert, 226, 24));
     item.readyToClaimState = item.claimButton.Get() ? Handle<GameObject>(item.claimButton.Get()->gameObject())
                                                     : Handle<GameObject>();
     item.claimedState = Handle<GameObject>(Cover(e, root, "Claimed", kClaimedTint, W::kYes, "\xE2\x9C\x93", kAdCard));
@@ -119,25 +125,45 @@ void BuildPanel(GameObject& root) {
 
     B::Line(panel, "AdvertTitle", 650, "Watch adverts for more", 46);
     auto& row = UiBuild::Child(e, "AdRewards", panel);
-    RectTransform::Ensure(row).Place({0.5f, 1}, {3 * kAdCard.x + 2 * 30, kAdCard.y}, {0, -740});
-    row.AddComponent<HorizontalLayout>().SetSpacing(30);
+    RectTransform::Ensure(row).Place({0.5f, 1}, {kAdRow, kAdCard.y}, {0, -740});
+    row.AddComponent<HorizontalLayout>().SetSpacing(kAdSpacing);
     controller.adRewardContainer = Handle<GameObject>(row);
     controller.adRewardItemPrefab = DailyRewardTemplates::kAdItem;
 
-    // The milestones: one image per advert position, shown for the claimed and the current one.
+    // The adverts watched out of the row's need: the count, then the bar
+    // with a dot at each reward's step, where its milestone image shows for
+    // the claimed rewards and the current one.
     const auto& look = Emberlane::DailyRewardLook::Of(e);
+    constexpr float kCountWidth = 140, kGap = 20;
+    const Vec2 barSize{kAdRow - kCountWidth - kGap, 44};
     auto& track = UiBuild::Child(e, "Milestones", panel);
-    const float width = 3 * kAdCard.x + 2 * 30;
-    RectTransform::Ensure(track).Place({0.5f, 1}, {width, 100}, {0, -1190});
-    UiBuild::Fill(track, W::Rounded({width, 100}, 50), Color(0, 0, 0, 0.08f));
+    RectTransform::Ensure(track).Place({0.5f, 1}, barSize, {(kCountWidth + kGap) / 2, -1225});
+    UiBuild::Fill(track, W::Rounded(barSize, barSize.y / 2), kTrack);
+    auto& fillArea = UiBuild::Child(e, "FillArea", track);
+    RectTransform::Ensure(fillArea).Stretch(5, 5, 5, 5);
+    auto& fill = UiBuild::Child(e, "Fill", fillArea);
+    RectTransform::Ensure(fill).Stretch();
+    UiBuild::Fill(fill, W::Rounded({barSize.x - 10, barSize.y - 10}, barSize.y / 2 - 5), kAdvert);
+    auto& slider = track.AddComponent<Slider>();
+    slider.SetRange(0, 1);
+    slider.SetInteractable(false);
+    slider.SetFillRect(&RectTransform::Ensure(fill));
+    auto& bar = track.AddComponent<AdRewardProgressBar>();
+    bar.fill = Handle<Slider>(slider);
+    auto& count = UiBuild::Child(e, "Count", track);
+    RectTransform::Ensure(count).Place({0, 0.5f}, {kCountWidth, 70}, {-kGap - kCountWidth, 0});
+    bar.countText = Handle<TextLabel>(UiBuild::Label(count, "", 46, W::kInk, true));
     auto& milestones = track.AddComponent<AdRewardMilestones>();
-    const auto n = look.milestoneIcons.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto& m = UiBuild::Child(e, "Milestone", track);
-        const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-        RectTransform::Ensure(m).Place({x, 0.5f}, {80, 80});
-        milestones.milestones.emplace_back(
-            &UiBuild::Fill(m, Emberlane::CatalogSprites::Of(e, look.milestoneIcons[i]), Color::White()));
+    for (const std::string& icon : look.milestoneIcons) {
+        auto& mark = UiBuild::Child(e, "Step", track);
+        bar.marks.emplace_back(&RectTransform::Ensure(mark));
+        RectTransform::Ensure(mark).Place({0.5f, 0.5f}, {80, 80});
+        auto& dot = UiBuild::Child(e, "Dot", mark);
+        RectTransform::Ensure(dot).Place({0.5f, 0.5f}, {30, 30});
+        UiBuild::Fill(dot, Sprite::Shape("daily.step", SpriteSource::Shape::Circle, {30, 30}, Color::White()), W::kInk);
+        auto& m = UiBuild::Child(e, "Milestone", mark);
+        RectTransform::Ensure(m).Stretch();
+        milestones.milestones.emplace_back(&UiBuild::Fill(m, Emberlane::CatalogSprites::Of(e, icon), Color::White()));
     }
     controller.adRewardMilestones = Handle<AdRewardMilestones>(milestones);
 

@@ -34,7 +34,9 @@ namespace {
 constexpr Color kTrack = Color::Hex(0xE8D7BE);
 constexpr Color kPink = Color::Hex(0xFF7FA8);
 constexpr Color kRow = Color::Hex(0xF3E4CC);
-constexpr Vec2 kRowSize{820, 150};
+constexpr Vec2 kPanelSize{980, 1460};
+constexpr Vec2 kRowSize{900, 150};
+constexpr Vec2 kRowButton{260, 110};
 
 void BuildMarker(GameObject& go) {
     Engine& e = go.engine();
@@ -55,11 +57,11 @@ void BuildMarker(GameObject& go) {
 Button& RowButton(GameObject& row, const char* name, Color color, const std::string& caption) {
     Engine& e = row.engine();
     auto& go = Child(e, name, row);
-    RectTransform::Ensure(go).Place({1, 0.5f}, {250, 110}, {-20, 0});
-    auto& face = Fill(go, W::Rounded({250, 110}, 40), color, true);
+    RectTransform::Ensure(go).Place({1, 0.5f}, kRowButton, {-20, 0});
+    auto& face = Fill(go, W::Rounded(kRowButton, 40), color, true);
     auto& text = Child(e, "Caption", go);
     RectTransform::Ensure(text).Stretch();
-    Label(text, caption, 46, Color::White(), true);
+    Label(text, caption, 40, Color::White(), true);
     auto& button = go.AddComponent<Button>();
     button.SetTargetGraphic(&face);
     return button;
@@ -71,14 +73,14 @@ void BuildWithdrawItem(GameObject& go) {
     Fill(go, W::Rounded(kRowSize, 36), kRow);
     auto& item = go.AddComponent<PiggyBankWithdrawItemUI>();
     auto& mult = Child(e, "Multiplier", go);
-    RectTransform::Ensure(mult).Place({0, 0.5f}, {130, 110}, {20, 0});
-    Fill(mult, W::Rounded({130, 110}, 40), kPink);
+    RectTransform::Ensure(mult).Place({0, 0.5f}, {110, 110}, {20, 0});
+    Fill(mult, W::Rounded({110, 110}, 40), kPink);
     auto& multText = Child(e, "Text", mult);
     RectTransform::Ensure(multText).Stretch();
     item.multiplierText = Handle<TextLabel>(&Label(multText, "", 56, Color::White(), true));
     auto& amount = Child(e, "Amount", go);
-    RectTransform::Ensure(amount).Stretch(170, 0, 290, 0);
-    item.amountText = Handle<TextLabel>(&Label(amount, "", 46, W::kInk, true));
+    RectTransform::Ensure(amount).Stretch(150, 0, kRowButton.x + 40, 0);
+    item.amountText = Handle<TextLabel>(&Label(amount, "", 36, W::kInk, true));
     item.freeBtn = Handle<Button>(&RowButton(go, "FreeButton", W::kYes, "Claim"));
     item.watchAdsBtn = Handle<Button>(&RowButton(go, "WatchAdsButton", W::kRibbon, "Watch ad"));
 }
@@ -86,7 +88,7 @@ void BuildWithdrawItem(GameObject& go) {
 void BuildPanel(GameObject& root) {
     Engine& e = root.engine();
     B::Root(root, PiggyBankTemplates::kSortingOrder);
-    auto& panel = B::Panel(root, {940, 1460}, "Piggy Bank");
+    auto& panel = B::Panel(root, kPanelSize, "Piggy Bank");
 
     auto& pig = Child(e, "Piggy", panel);
     RectTransform::Ensure(pig).Place({0.5f, 1}, {220, 220}, {0, -140});
@@ -120,13 +122,26 @@ void BuildPanel(GameObject& root) {
     bank.textOffset = 62;
     bank.pinYOffset = 62;
 
+    // The deposit's rate on one line: what it takes, an arrow, what it adds.
     auto& deposit = panel.AddComponent<PiggyBankDepositUI>();
-    deposit.depositText = Handle<TextLabel>(&B::Line(panel, "DepositText", 700, "", 48));
-    deposit.outputText = Handle<TextLabel>(&B::Line(panel, "OutputText", 770, "", 48));
+    auto& rate = Child(e, "DepositRate", panel);
+    RectTransform::Ensure(rate).Place({0.5f, 1}, {kRowSize.x, 80}, {0, -690});
+    auto half = [&](const char* name, float anchorX, HorizontalAlign align) -> TextLabel& {
+        auto& go = Child(e, name, rate);
+        RectTransform::Ensure(go).Place({anchorX, 0.5f}, {kRowSize.x / 2 - 40, 80});
+        auto& text = Label(go, "", 48, W::kInk, false);
+        text.SetAlignment({align, VerticalAlign::Middle});
+        return text;
+    };
+    deposit.depositText = Handle<TextLabel>(&half("DepositText", 0, HorizontalAlign::Right));
+    deposit.outputText = Handle<TextLabel>(&half("OutputText", 1, HorizontalAlign::Left));
+    auto& arrow = Child(e, "Arrow", rate);
+    RectTransform::Ensure(arrow).Place({0.5f, 0.5f}, {80, 80});
+    Label(arrow, "\xE2\x86\x92", 48, W::kInk, true);
 
-    B::Line(panel, "WithdrawTitle", 860, "Break the bank", 50);
+    B::Line(panel, "WithdrawTitle", 790, "Break the bank", 50);
     auto& list = Child(e, "WithdrawList", panel);
-    RectTransform::Ensure(list).Place({0.5f, 1}, {kRowSize.x, 2 * kRowSize.y + 24}, {0, -930});
+    RectTransform::Ensure(list).Place({0.5f, 1}, {kRowSize.x, 2 * kRowSize.y + 24}, {0, -870});
     list.AddComponent<VerticalLayout>().SetSpacing(24);
     auto& withdraw = panel.AddComponent<PiggyBankWithdrawPartUI>();
     withdraw.itemPrefab = PiggyBankTemplates::kWithdrawItem;

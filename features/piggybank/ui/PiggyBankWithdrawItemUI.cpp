@@ -6,15 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/GameItemReward.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "features/piggybank/PiggyBankManager.h"
 #include "features/rewards/RewardRefusal.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/object/GameObject.h"
+#include "play/booster/BoosterNames.h"
 #include "play/look/BindClick.h"
 
 namespace Zorvik::Features::PiggyBank::UI {
+
+namespace {
+// A booster by the name players read elsewhere, with its amount; any other
+// reward by its description.
+std::string BonusText(const Rewards::IRewardable& reward) {
+    if (const auto* item = dynamic_cast<const Rewards::GameItemReward*>(&reward); item && item->gameItem) {
+        const std::string name = Emberlane::BoosterNames::OfItem(item->gameItem->ItemId());
+        if (!name.empty()) return Platform::TextFormat::Format("{0} x{1}", name, item->amount);
+    }
+    return reward.Description();
+}
+}  // namespace
 
 void PiggyBankWithdrawItemUI::Awake() {
     Emberlane::BindClick(*this, freeBtn.Get(), [this] { OnFreeBtnClick(); });
@@ -48,7 +62,7 @@ void PiggyBankWithdrawItemUI::ShowAmount() {
     const auto& currency = bank->AccumulatedCurrency();
     std::string text = Platform::TextFormat::Format("{0} {1}", currentOption_.multiplier * bank->GetLastPassedMilestoneValue(),
                                                     currency ? currency->IconText() : std::string());
-    if (currentOption_.reward) text += " + " + currentOption_.reward->Description();
+    if (currentOption_.reward) text += " + " + BonusText(*currentOption_.reward);
     t->SetText(text);
 }
 

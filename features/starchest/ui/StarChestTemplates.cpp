@@ -29,8 +29,8 @@ constexpr Color kStarFill = Color::Hex(0xFFB020);
 void BuildPopup(GameObject& root) {
     Engine& e = root.engine();
     B::Root(root, StarChestTemplates::kSortingOrder);
-    auto& panel = B::Panel(root, {940, 1180}, "Star Chest");
-    B::Line(panel, "Hint", 150, "Collect stars in levels to open the chest", 44);
+    auto& panel = B::Panel(root, {940, 1260}, "Star Chest");
+    B::Line(panel, "Hint", 150, "Collect stars in levels to open the chest", 40);
 
     auto& chest = UiBuild::Child(e, "Chest", panel);
     RectTransform::Ensure(chest).Place({0.5f, 1}, {200, 200}, {0, -300});
@@ -59,12 +59,12 @@ void BuildPopup(GameObject& root) {
 
     B::Line(panel, "RewardsTitle", 640, "Rewards", 48);
     auto& rewards = UiBuild::Child(e, "Rewards", panel);
-    RectTransform::Ensure(rewards).Place({0.5f, 1}, {3 * 220 + 2 * 30, 260}, {0, -830});
+    RectTransform::Ensure(rewards).Place({0.5f, 1}, {3 * 220 + 2 * 30, 260}, {0, -870});
     RectTransform::Ensure(rewards).SetPivot({0.5f, 0.5f});
     rewards.AddComponent<HorizontalLayout>().SetSpacing(30);
 
     auto& popup = root.AddComponent<StarChestPopupUI>();
-    popup.rewardIconPrefab = Rewards::RewardPopupTemplates::kIcon;
+    popup.rewardIconPrefab = Rewards::RewardPopupTemplates::kOfferIcon;
     popup.rewardContainer = Handle<GameObject>(rewards);
     popup.statusTxt = Handle<TextLabel>(statusText);
     popup.claimButton = Handle<Button>(B::Button(panel, "ClaimButton", 0.5f, 60, W::kYes, "Claim"));
