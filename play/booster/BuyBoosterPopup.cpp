@@ -1,9 +1,9 @@
 #include "play/booster/BuyBoosterPopup.h"
 
 #include "core/utilities/ServiceLocator.h"
+#include "economy/inventory/ItemDisplayName.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/object/GameObject.h"
-#include "play/booster/BoosterNames.h"
 #include "play/booster/BoosterUI.h"
 #include "play/hud/LevelInfoUI.h"
 #include "play/level/PreloadManager.h"
@@ -25,7 +25,7 @@ void BuyBoosterPopup::Awake() {
 
 std::string BuyBoosterPopup::Description(BoosterType type) {
     switch (type) {
-        case BoosterType::AutoPack: return BoosterNames::Of(type);
+        case BoosterType::AutoPack: return Zorvik::Features::Inventory::ItemDisplayName::Of(BoosterUI::TypeName(type));
         case BoosterType::Shuffle: return "READJUST ALL SKEWER POSITIONS";
         case BoosterType::TimeFreeze: return "STOP TIME FOR 30 SECONDS";
         case BoosterType::Defrost: return "QUICKLY MELT ICE BLOCKS";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/inventory/ItemDisplayName.h"
 #include "economy/rewards/GameItemReward.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "features/piggybank/PiggyBankManager.h"
@@ -13,19 +14,17 @@
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/object/GameObject.h"
-#include "play/booster/BoosterNames.h"
 #include "play/look/BindClick.h"
 
 namespace Zorvik::Features::PiggyBank::UI {
 
 namespace {
-// A booster by the name players read elsewhere, with its amount; any other
+// An item by the name players read elsewhere, with its amount; any other
 // reward by its description.
 std::string BonusText(const Rewards::IRewardable& reward) {
-    if (const auto* item = dynamic_cast<const Rewards::GameItemReward*>(&reward); item && item->gameItem) {
-        const std::string name = Emberlane::BoosterNames::OfItem(item->gameItem->ItemId());
-        if (!name.empty()) return Platform::TextFormat::Format("{0} x{1}", name, item->amount);
-    }
+    if (const auto* item = dynamic_cast<const Rewards::GameItemReward*>(&reward); item && item->gameItem)
+        return Platform::TextFormat::Format("{0} x{1}", Inventory::ItemDisplayName::Of(item->gameItem->ItemId()),
+                                            item->amount);
     return reward.Description();
 }
 }  // namespace
