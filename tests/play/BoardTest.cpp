@@ -297,6 +297,37 @@ TEST_F(BoardTest, StoppingTheHintShakePutsThePiecesBack) {
     EXPECT_EQ(frozen->SpriteRenderer->transform().LocalPosition(), (Vec3{0, 0, 0}));
 }
 
+// Round after round, the shake goes right and back twice and then rests with
+// every picture exactly where it stood; pieces it does not shake stay put.
+TEST_F(BoardTest, EachHintShakeRoundEndsWithThePiecesWhereTheyStood) {
+    OpenLevel(Level({Machine(GT::Match3, {{1, 1, 0}}), Machine(GT::Match3, {{1, 2, 0}})}));
+    std::vector<Transform*> pictures;
+    for (int g = 0; g < 2; ++g)
+        for (int s = 0; s < 2; ++s) pictures.push_back(&Piece(g, s)->SpriteRenderer->transform());
+    const std::vector<Vec3> rest{pictures[0]->LocalPosition(), pictures[1]->LocalPosition(),
+                                 pictures[2]->LocalPosition(), pictures[3]->LocalPosition()};
+    Board().ShowHintMove();
+    ASSERT_TRUE(Board().IsShaking());
+    const double round = 4 * 0.1 + 1.0;
+    for (int r = 0; r < 20; ++r) {
+        SCOPED_TRACE(r);
+        float right = 0, left = 0, before = 0;
+        int moves = 0;  // times it set off to the right
+        for (int frame = 0; frame * Zorvik::Platform::Testing::HeadlessEngine::kFrame < round - 1e-9; ++frame) {
+            StepFrame();
+            const float dx = pictures[0]->LocalPosition().x - rest[0].x;
+            right = std::max(right, dx);
+            left = std::min(left, dx);
+            moves += before <= 0 && dx > 0;
+            before = dx;
+        }
+        EXPECT_EQ(moves, 2) << "right and back, twice";
+        EXPECT_NEAR(right, 0.05f, 1e-4f);
+        EXPECT_GE(left, -1e-6f);
+        for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(pictures[i]->LocalPosition(), rest[i]) << i;
+    }
+}
+
 TEST_F(BoardTest, TheHintNeverPicksFrozenPiecesOrLockedGrills) {
     OpenLevel(Level({Machine(GT::Match3, {{1, 1, 1001}}), Machine(GT::FoodUnLock, {{2, 2, 2}}, 5),
                      Machine(GT::Match3, {{3, 3, 0}})}));
