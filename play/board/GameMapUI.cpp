@@ -11,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "play/board/BoardLayout.h"
 #include "play/grill/FoodUnLockMachine.h"
 #include "play/grill/NumberUnlockMachine.h"
 #include "play/hint/HintHandManager.h"
@@ -33,11 +34,9 @@ void GameMapUI::Start() {
     const int count = static_cast<int>(levelData->machineData.size());
     if (P::Grid2D* g = grid.Get(); g && count > 0) {
         // The rows of this level sit around boardCentreY; rows run down the screen.
-        const int rows = (count + column - 1) / column;
-        const P::Vec2 pitch = g->Pitch();
         P::Transform& t = g->transform();
         t.SetLocalScale({1, -1, 1});
-        t.SetPosition({-g->CellSize().x / 2, boardCentreY + (rows * pitch.y - g->CellGap().y) / 2, 0});
+        t.SetPosition(BoardLayout(g->CellSize(), g->CellGap(), boardCentreY).GridOrigin(levelData->Rows()));
     }
     for (int i = 0; i < count; ++i) {
         if (!levelData->machineData[i]) continue;

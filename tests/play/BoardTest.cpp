@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "platform/2d/SpriteRenderer.h"
+#include "platform/ads/AdBannerStrip.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
+#include "platform/ui/Canvas.h"
+#include "play/board/BoardLayout.h"
 #include "play/grill/FoodUnLockMachine.h"
+#include "play/hud/LevelHudBuild.h"
 #include "play/grill/NumberUnlockMachine.h"
 #include "play/grill/WatchAdsMachine.h"
 #include "services/ads/AdsService.h"
@@ -295,6 +299,40 @@ TEST_F(BoardTest, StoppingTheHintShakePutsThePiecesBack) {
                 }
     }
     EXPECT_EQ(frozen->SpriteRenderer->transform().LocalPosition(), (Vec3{0, 0, 0}));
+}
+
+// The most columns and rows the level tool takes are what the game shows:
+// on the largest such board every grill's cell lies on the screen, under the
+// HUD and above the banner; one row or column more leaves a cell outside.
+TEST_F(BoardTest, TheLargestBoardTheLevelToolTakesIsAllOnTheScreen) {
+    OpenLevel(Level({Machine(GT::Match3, {{1, 1, 1}})}));
+    const LevelLook& look = LevelLook::Of(engine());
+    const BoardLimits limits = BoardLayout::Of(look).Limits();
+    EXPECT_EQ(limits.columns, 3);
+    EXPECT_EQ(limits.rows, 4);
+    const float hudBottom = (LevelHudBuild::kCountersTop + LevelHudBuild::kCounterHeight) * kWidth / Canvas::kDefaultReference.x;
+    const float bannerTop = kHeight - AdBannerStrip::kHeight * kWidth / Canvas::kDefaultReference.x;
+    struct Case {
+        int columns, rows;
+        bool shown;
+    };
+    for (const Case c : {Case{limits.columns, limits.rows, true}, Case{limits.columns, limits.rows + 1, false},
+                         Case{limits.columns + 1, limits.rows, false}, Case{1, limits.rows, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.columns << " x " << c.rows);
+        std::vector<std::optional<GrillMachineData>> grills(static_cast<std::size_t>(c.columns * c.rows),
+                                                            Machine(GT::Match3, {{1, 1, 1}}));
+        OpenLevel(Level(grills, c.columns));
+        ASSERT_EQ(Board().ListMachine.size(), grills.size());
+        bool inside = true;
+        for (auto& g : Board().ListMachine) {
+            const Vec3 at = g->transform().Position();
+            const Vec2 low = Screen({at.x - look.cellSize.x / 2, at.y - look.cellSize.y / 2, 0});
+            const Vec2 high = Screen({at.x + look.cellSize.x / 2, at.y + look.cellSize.y / 2, 0});
+            inside = inside && low.x >= -0.01f && high.x <= kWidth + 0.01f && high.y >= hudBottom - 0.01f &&
+                     low.y <= bannerTop + 0.01f;
+        }
+        EXPECT_EQ(inside, c.shown);
+    }
 }
 
 // Round after round, the shake goes right and back twice and then rests with

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets/AssetLoader.h"
+#include "play/board/BoardLayout.h"
 #include "play/level/LevelChecker.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/level/LevelSheetImport.h"
@@ -271,7 +272,8 @@ TEST_F(ShippedLevelsTest, TheTableIsTheImportOfTheSheet) {
     ASSERT_TRUE(in) << levels->csvFile;
     std::ostringstream sheet;
     sheet << in.rdbuf();
-    const auto imported = LevelSheetImport::Read(sheet.str());
+    const auto imported = LevelSheetImport::Read(
+        sheet.str(), BoardLayout::OfContent(engine().Service<AssetLoader>().ContentDirectory()).Limits());
     ASSERT_TRUE(imported.ok) << imported.Describe();
     EXPECT_EQ(imported.levels, levels->levelDatas) << "run level-import after editing the sheet";
 }
