@@ -22,7 +22,8 @@ int LevelData::MealCount() const {
 }
 
 int LevelData::Rows() const {
-    const int cells = static_cast<int>(std::count_if(machineData.begin(), machineData.end(), [](const auto& e) { return e.has_value(); }));
+    const int cells = static_cast<int>(
+        std::count_if(machineData.begin(), machineData.end(), [](const auto& e) { return e.has_value(); }));
     const int column = Column > 0 ? Column : 1;
     return (cells + column - 1) / column;
 }

@@ -94,9 +94,9 @@ public:
 private:
     // Where each level's parts came from: line numbers, 0 for none.
     struct Lines {
-        int first = 0;                // the level's first machine row
-        int columns = 0;              // the settings line that set Column
-        std::vector<int> cells;       // per machineData entry, the row that created it
+        int first = 0;           // the level's first machine row
+        int columns = 0;         // the settings line that set Column
+        std::vector<int> cells;  // per machineData entry, the row that created it
     };
 
     void Fail(const SheetLine& line, std::string why) { FailAt(line.number, std::move(why)); }

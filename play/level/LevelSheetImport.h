@@ -10,7 +10,8 @@ namespace Emberlane {
 
 // What reading a level sheet gives: the whole new table, or the first line
 // that breaks the format (its line number in the file, from 1) and why. A
-// sheet that holds no level is refused too (line 0).
+// sheet that holds no level, or a level that no line fills, is refused too
+// (line 0).
 struct LevelImportResult {
     bool ok = false;
     std::vector<LevelData> levels;

@@ -266,8 +266,9 @@ TEST(LevelImportTest, LevelsTheGameCannotPlayAreRefusedWithTheirLine) {
     const Case cases[] = {
         {"no row for level 1", Sheet({Row({"2", "Normal", "0", "1", "1", "1", "1", "1"}, {"2", "60", "FALSE"})}), 0,
          "level 1 has no meal to serve"},
-        {"a level whose grills hold nothing", Sheet({one, Row({"2", "Normal", "0", "1", "1", "0", "0", "0"}, {"2", "60", "FALSE"})}),
-         3, "level 2 has no meal to serve"},
+        {"a level whose grills hold nothing",
+         Sheet({one, Row({"2", "Normal", "0", "1", "1", "0", "0", "0"}, {"2", "60", "FALSE"})}), 3,
+         "level 2 has no meal to serve"},
         {"an advert grill alone", Sheet({Row({"1", "WatchAd", "0", "1", "1", "1", "1", "1"})}), 2,
          "level 1 has no meal to serve"},
         {"a time of 0", Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}, {"1", "0", "FALSE"})}), 2,
