@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AssetLoader.h"
+#include "play/board/BoardLayout.h"
 #include "play/level/LevelSheetImport.h"
 #include "play/level/LevelSolver.h"
 
@@ -15,12 +17,16 @@ namespace {
 
 using namespace Emberlane;
 
+BoardLimits ShippedBoard() {
+    return BoardLayout::OfContent(Zorvik::Platform::AssetLoader::DefaultContentDirectory()).Limits();
+}
+
 const std::vector<LevelData>& ShippedLevels() {
     static const std::vector<LevelData> levels = [] {
         std::ifstream in(std::filesystem::path(EMBERLANE_CONTENT_DIR) / "levels" / "LevelSheet.csv", std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        return LevelSheetImport::Read(text.str()).levels;
+        return LevelSheetImport::Read(text.str(), ShippedBoard()).levels;
     }();
     return levels;
 }
@@ -61,7 +67,7 @@ BENCHMARK(BM_SolveShippedLevel)->DenseRange(0, 41, 1)->Unit(benchmark::kMillisec
 void BM_UndecidableLevel(benchmark::State& state) {
     const auto levels = LevelSheetImport::Read(
                             "Level,Type,Lock,Machine,Set,Meal1,Meal2,Meal3,,,,,SetLevel,Seconds,Shipper,Columns\n"
-                            "1,Normal,0,1,1,2,7,5,,,,,1,60,FALSE,4\n"
+                            "1,Normal,0,1,1,2,7,5,,,,,1,60,FALSE,3\n"
                             "1,Normal,0,1,2,0,11,9,,,,,,,,\n"
                             "1,Normal,0,2,1,4,7,3,,,,,,,,\n"
                             "1,Normal,0,2,2,1,5,9,,,,,,,,\n"
@@ -72,7 +78,8 @@ void BM_UndecidableLevel(benchmark::State& state) {
                             "1,Normal,0,7,1,8,11,6,,,,,,,,\n"
                             "1,Normal,0,8,1,10,7,2,,,,,,,,\n"
                             "1,Normal,0,9,1,0,3,4,,,,,,,,\n"
-                            "1,NumberUnlock,10,10,1,1,2,3,,,,,,,,\n")
+                            "1,NumberUnlock,10,10,1,1,2,3,,,,,,,,\n",
+                            ShippedBoard())
                             .levels;
     const LevelSolver solver;
     LevelSolver::Result result;
@@ -91,7 +98,8 @@ void BM_ImportSheet(benchmark::State& state) {
     std::ostringstream text;
     text << in.rdbuf();
     const std::string sheet = text.str();
-    for (auto _ : state) benchmark::DoNotOptimize(LevelSheetImport::Read(sheet));
+    const BoardLimits board = ShippedBoard();
+    for (auto _ : state) benchmark::DoNotOptimize(LevelSheetImport::Read(sheet, board));
 }
 BENCHMARK(BM_ImportSheet)->Unit(benchmark::kMicrosecond);
 

@@ -2,23 +2,27 @@
 //
 // Reads the level sheet into the level table file OUT.json. With --meals the
 // levels are checked against that meal table, with --solve each is also
-// solved. A sheet that breaks the format or holds no level, or a level that
-// cannot be won or that the solver cannot decide within its budget, is
-// refused and OUT.json is left as it was. --check-ice lists the levels with
-// frozen pieces; --update-id numbers the meal table's entries 1, 2, 3, ...
-// in order and writes it back.
+// solved. A sheet that breaks the format or holds no level, a level the game
+// could not end (no meal to serve, no time) or whose grills its board cannot
+// show, or a level that cannot be won or that the solver cannot decide
+// within its budget, is refused and no file is written. --check-ice lists
+// the levels with frozen pieces; --update-id numbers the meal table's
+// entries 1, 2, 3, ... in order and writes it back with the table.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "platform/base/Log.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/base/JsonText.h"
+#include "platform/base/Log.h"
+#include "play/board/BoardLayout.h"
 #include "play/level/LevelChecker.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/level/LevelSolver.h"
@@ -61,24 +65,27 @@ int Usage() {
     return 2;
 }
 
-// The ids of the meal table file; renumbered and written back when asked.
-bool MealIds(const std::filesystem::path& path, bool renumber, std::set<int>& ids) {
+// The meal table file and its ids, renumbered when asked (written back only
+// once the whole run has passed).
+struct MealTable {
+    Json doc;
+    std::set<int> ids;
+};
+
+std::optional<MealTable> ReadMeals(const std::filesystem::path& path, bool renumber) {
     auto meals = ReadJson(path);
     if (!meals || !meals->is_object() || !(*meals)["meals"].is_array()) {
         std::cerr << path.string() << ": not a meal table\n";
-        return false;
+        return std::nullopt;
     }
+    MealTable table{std::move(*meals), {}};
     int next = 1;
-    for (auto& meal : (*meals)["meals"]) {
+    for (auto& meal : table.doc["meals"]) {
         if (!meal.is_object()) continue;
         if (renumber) meal["id"] = next++;
-        if (meal["id"].is_number_integer()) ids.insert(meal["id"].get<int>());
+        if (meal["id"].is_number_integer()) table.ids.insert(meal["id"].get<int>());
     }
-    if (renumber && !WriteText(path, meals->dump(2) + "\n")) {
-        std::cerr << path.string() << ": cannot write\n";
-        return false;
-    }
-    return true;
+    return table;
 }
 
 }  // namespace
@@ -112,15 +119,19 @@ int main(int argc, char** argv) {
             config.GoToLobbyFromLevelIndex = (*old)["GoToLobbyFromLevelIndex"].get<int>();
         if ((*old)["csvFile"].is_string()) config.csvFile = (*old)["csvFile"].get<std::string>();
     }
-    if (!config.LoadExcelData(sheet)) return 1;
+    // The board the game lays out, from the look in its own content folder.
+    const auto board =
+        Emberlane::BoardLayout::OfContent(Zorvik::Platform::AssetLoader::DefaultContentDirectory()).Limits();
+    if (!config.LoadExcelData(sheet, board)) return 1;
     std::cout << "Read " << config.levelDatas.size() << " levels from " << sheetPath.string() << "\n";
     if (checkIce) config.CheckIceFoodLevel();
 
     bool refused = false;
+    std::optional<MealTable> meals;
     if (!mealsPath.empty()) {
-        std::set<int> ids;
-        if (!MealIds(mealsPath, updateId, ids)) return 1;
-        const Emberlane::LevelChecker checker(ids);
+        meals = ReadMeals(mealsPath, updateId);
+        if (!meals) return 1;
+        const Emberlane::LevelChecker checker(meals->ids);
         for (std::size_t i = 0; i < config.levelDatas.size(); ++i)
             for (const std::string& problem : checker.Check(config.levelDatas[i])) {
                 std::cerr << "level " << i + 1 << ": " << problem << "\n";
@@ -142,6 +153,10 @@ int main(int argc, char** argv) {
     }
     if (refused) {
         std::cerr << "Refused: " << outPath.string() << " is unchanged\n";
+        return 1;
+    }
+    if (updateId && !WriteText(mealsPath, meals->doc.dump(2) + "\n")) {
+        std::cerr << mealsPath.string() << ": cannot write\n";
         return 1;
     }
     if (!WriteText(outPath, config.ToJson().dump(2) + "\n")) {

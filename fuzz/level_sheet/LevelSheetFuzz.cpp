@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/support/FuzzGame.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/base/JsonText.h"
+#include "play/board/BoardLayout.h"
 #include "play/level/LevelChecker.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/level/LevelSheetImport.h"
@@ -17,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (Platform::Log::SetEchoToStderr(false), true);
     (void)quiet;
     const std::string sheet = Fuzzing::Text(data, size);
+    static const BoardLimits board =
+        BoardLayout::OfContent(Platform::AssetLoader::DefaultContentDirectory()).Limits();
     LevelConfigSO config;
-    if (!config.LoadExcelData(sheet)) return 0;
+    if (!config.LoadExcelData(sheet, board)) return 0;
     Fuzzing::Check(!config.levelDatas.empty(), "a table that is read holds a level");
     Fuzzing::Check(config.levelDatas.size() <= static_cast<std::size_t>(LevelSheetImport::kMaxLevel),
                    "the level number limit holds");

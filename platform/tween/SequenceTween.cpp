@@ -173,7 +173,9 @@ void SequenceTween::Visit(Child& child, double at, bool forward, bool silent) {
         t.Seek(local, true, silent);
     } else {
         if (!t.started_ && !t.complete_) return;
-        if (local < 0) t.Rewind();
+        // Back at or before its start: a child that takes no time (a
+        // callback) is armed again too, so a restarted loop runs it.
+        if (local <= 0) t.Rewind();
         else t.Seek(local, false, silent);
     }
 }

@@ -23,6 +23,8 @@ namespace Zorvik::Platform {
 // canvas rectangle. Adding a canvas starts the EventSystem.
 class Canvas : public Component {
 public:
+    static constexpr Vec2 kDefaultReference{1080, 1920};
+
     Vec2 ReferenceResolution() const { return reference_; }
     // Non-positive sizes are refused.
     void SetReferenceResolution(Vec2 size);
@@ -49,7 +51,7 @@ protected:
     void Awake() override;
 
 private:
-    Vec2 reference_{1080, 1920};
+    Vec2 reference_ = kDefaultReference;
     float match_ = 0;
     int sortingOrder_ = 0;
     std::optional<Vec2> screenSize_;

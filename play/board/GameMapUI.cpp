@@ -11,6 +11,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "play/board/BoardLayout.h"
 #include "play/grill/FoodUnLockMachine.h"
 #include "play/grill/NumberUnlockMachine.h"
 #include "play/hint/HintHandManager.h"
@@ -33,11 +34,9 @@ void GameMapUI::Start() {
     const int count = static_cast<int>(levelData->machineData.size());
     if (P::Grid2D* g = grid.Get(); g && count > 0) {
         // The rows of this level sit around boardCentreY; rows run down the screen.
-        const int rows = (count + column - 1) / column;
-        const P::Vec2 pitch = g->Pitch();
         P::Transform& t = g->transform();
         t.SetLocalScale({1, -1, 1});
-        t.SetPosition({-g->CellSize().x / 2, boardCentreY + (rows * pitch.y - g->CellGap().y) / 2, 0});
+        t.SetPosition(BoardLayout(g->CellSize(), g->CellGap(), boardCentreY).GridOrigin(levelData->Rows()));
     }
     for (int i = 0; i < count; ++i) {
         if (!levelData->machineData[i]) continue;
@@ -190,31 +189,45 @@ void GameMapUI::ShakeObjectsTogether(const std::vector<P::Handle<P::GameObject>>
     if (seq.IsPlaying()) return;
     shaken_.clear();
     for (auto& t : targets)
-        if (auto* go = t.Get()) shaken_.push_back({t, go->transform().LocalPosition()});
+        if (auto* go = t.Get()) shaken_.push_back({t, go->transform().LocalPosition(), {}});
     auto& tweens = engine().Service<P::TweenManager>();
     seq = tweens.CreateSequence(P::TweenTarget(*this));
+    const P::Handle<GameMapUI> self(*this);
+    // Right by `strength`, back, right, back: each step goes to a place
+    // measured from where the pictures rest, so no round leaves them aside.
     for (int i = 0; i < loops; ++i) {
-        const float dx = i % 2 == 0 ? strength : -strength;
-        seq.AppendCallback([targets, dx, duration] {
-            for (auto& t : targets)
-                if (auto* go = t.Get())
-                    P::TransformTweens::LocalMove(go->transform(), {dx, 0, 0}, duration).SetRelative();
+        const float dx = i % 2 == 0 ? strength : 0.f;
+        seq.AppendCallback([self, dx, duration] {
+            if (auto* board = self.Get()) board->ShakeStep(dx, duration);
         });
         seq.AppendInterval(duration);
     }
+    seq.AppendCallback([self] {
+        if (auto* board = self.Get()) board->RestShaken();
+    });
     seq.AppendInterval(1.0);
     seq.SetLoops(-1);
+}
+
+void GameMapUI::ShakeStep(float dx, float duration) {
+    for (auto& s : shaken_)
+        if (auto* go = s.target.Get()) {
+            s.move.Complete();
+            s.move = P::TransformTweens::LocalMove(go->transform(), {s.rest.x + dx, s.rest.y, s.rest.z}, duration);
+        }
+}
+
+void GameMapUI::RestShaken() {
+    for (auto& s : shaken_) {
+        s.move.Kill();
+        if (auto* go = s.target.Get()) go->transform().SetLocalPosition(s.rest);
+    }
 }
 
 void GameMapUI::StopShake() {
     if (!seq.IsActive()) return;
     seq.Kill(false);
-    auto& tweens = engine().Service<P::TweenManager>();
-    for (auto& s : shaken_)
-        if (auto* go = s.target.Get()) {
-            tweens.Kill(*go);
-            go->transform().SetLocalPosition(s.rest);
-        }
+    RestShaken();
     shaken_.clear();
 }
 

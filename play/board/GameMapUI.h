@@ -69,9 +69,15 @@ protected:
 
 private:
     std::string TemplateFor(GrillMachineType type) const;
+    // One step of the hint shake: every shaken picture moves to its rest
+    // place plus dx, the step before it landing first.
+    void ShakeStep(float dx, float duration);
+    // Ends the shaken pictures' moves and puts them where they rest.
+    void RestShaken();
     struct Shaken {
         Zorvik::Platform::Handle<Zorvik::Platform::GameObject> target;
         Zorvik::Platform::Vec3 rest;
+        Zorvik::Platform::TweenHandle move;
     };
     std::vector<Shaken> shaken_;
     std::vector<Zorvik::Platform::TweenHandle> dishSteps_;

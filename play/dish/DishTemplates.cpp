@@ -83,8 +83,8 @@ void BuildHud(P::GameObject& root) {
     auto& panelRect = P::RectTransform::Ensure(panel);
     panelRect.SetAnchors({0, 1}, {1, 1});
     panelRect.SetPivot({0.5f, 1});
-    panelRect.SetSizeDelta({0, 230});
-    P::UiBuild::Fill(panel, P::UiBuild::Rounded("hud.panel", {1080, 230}, 40), kPanel, true);
+    panelRect.SetSizeDelta({0, DishTemplates::kTopPanelHeight});
+    P::UiBuild::Fill(panel, P::UiBuild::Rounded("hud.panel", {1080, DishTemplates::kTopPanelHeight}, 40), kPanel, true);
 
     auto& goal = Bar(e, panel, "GoalBar", {560, 56}, {60, -40}, kGoal);
     P::GameObject& goalIcon = P::UiBuild::Child(e, "GoalIcon", panel);

@@ -11,6 +11,7 @@ public:
     static constexpr const char* kStarTrail = "StarTrail";
     static constexpr const char* kHud = "LevelHud";
     static constexpr int kHudSortingOrder = 10;
+    static constexpr float kTopPanelHeight = 230;  // canvas units, from the screen's top
     static void Register(Zorvik::Platform::Engine& engine);
 };
 

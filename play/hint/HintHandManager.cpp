@@ -55,4 +55,8 @@ void HintHandManager::ShowHintNoMove() {
 
 void HintHandManager::ShowHintFreezeBooster() { Show(HintFreezeBooster, true); }
 
+bool HintHandManager::AnyShown() const {
+    return Shown(HintAutoPack) || Shown(HintShuffleBooster) || Shown(HintFreezeBooster);
+}
+
 }  // namespace Emberlane

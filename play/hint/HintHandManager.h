@@ -23,6 +23,8 @@ public:
     // countable ids on the board, else auto-pack or shuffle at even odds.
     void ShowHintNoMove();
     void ShowHintFreezeBooster();
+    // Some hand is up: the first level's drag hand waits meanwhile.
+    bool AnyShown() const;
     // Unfrozen pieces on the grills plus every id queued on their plates.
     static int CountIds();
 

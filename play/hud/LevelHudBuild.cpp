@@ -41,8 +41,9 @@ void Counter(P::GameObject& root, const std::string& name, float x, const std::s
              CurrencyItemUI::CurrencyType type) {
     P::Engine& e = root.engine();
     auto& pill = P::UiBuild::Child(e, name, root);
-    P::RectTransform::Ensure(pill).Place({0.5f, 1}, {250, 76}, {x, -244});
-    P::UiBuild::Fill(pill, P::UiBuild::Rounded("hud.pill", {250, 76}, 38), kPill);
+    constexpr P::Vec2 size{250, LevelHudBuild::kCounterHeight};
+    P::RectTransform::Ensure(pill).Place({0.5f, 1}, size, {x, -LevelHudBuild::kCountersTop});
+    P::UiBuild::Fill(pill, P::UiBuild::Rounded("hud.pill", size, size.y / 2), kPill);
     Icon(pill, "Icon", icon, {0, 0.5f}, {68, 68}, {10, 0});
     auto& counter = pill.AddComponent<CurrencyItemUI>();
     counter.currencyType = type;

@@ -11,6 +11,9 @@ namespace Emberlane {
 class LevelHudBuild {
 public:
     static constexpr const char* kSettingsButton = "SettingsButton";
+    // The coin and heart counters, in canvas units from the screen's top.
+    static constexpr float kCountersTop = 244;
+    static constexpr float kCounterHeight = 76;
     static void Add(Zorvik::Platform::GameObject& root, Zorvik::Platform::GameObject& panel,
                     Zorvik::Platform::GameObject& goalBar);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
-#include "play/level/LevelSheetImport.h"
 
 namespace Emberlane {
 
@@ -15,8 +14,8 @@ LevelData LevelConfigSO::CopyOfLevel(int index) const {
     return levelDatas.empty() ? LevelData().Clone() : levelDatas.front().Clone();
 }
 
-bool LevelConfigSO::LoadExcelData(std::string_view sheet) {
-    LevelImportResult read = LevelSheetImport::Read(sheet);
+bool LevelConfigSO::LoadExcelData(std::string_view sheet, const BoardLimits& board) {
+    LevelImportResult read = LevelSheetImport::Read(sheet, board);
     if (!read.ok) {
         Zorvik::Platform::Log::Error("Level sheet " + csvFile + (read.line > 0 ? " " : ": ") + read.Describe() +
                                      "; the level table is unchanged");

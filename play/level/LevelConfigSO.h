@@ -6,6 +6,7 @@
 
 #include "platform/assets/DataAsset.h"
 #include "play/level/LevelData.h"
+#include "play/level/LevelSheetImport.h"
 
 namespace Emberlane {
 
@@ -23,9 +24,9 @@ public:
     LevelData CopyOfLevel(int index) const;
 
     // Replaces the table whole with the one the sheet's text describes; a
-    // line that breaks the format is logged with its number and changes
-    // nothing.
-    bool LoadExcelData(std::string_view sheet);
+    // line that breaks the format, or a level the game could not play on a
+    // board of `board`, is logged with its number and changes nothing.
+    bool LoadExcelData(std::string_view sheet, const BoardLimits& board);
     // Logs "Level Index {0} has Ice food" for each level holding a frozen id.
     void CheckIceFoodLevel() const;
     // The table as an asset file writes it.

@@ -21,6 +21,13 @@ int LevelData::MealCount() const {
     return count;
 }
 
+int LevelData::Rows() const {
+    const int cells = static_cast<int>(
+        std::count_if(machineData.begin(), machineData.end(), [](const auto& e) { return e.has_value(); }));
+    const int column = Column > 0 ? Column : 1;
+    return (cells + column - 1) / column;
+}
+
 void LevelData::Read(const Zorvik::Platform::AssetReader& in) {
     in.Read("timePlay", timePlay);
     in.Read("Column", Column);

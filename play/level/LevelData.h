@@ -24,6 +24,9 @@ struct LevelData {
     // The pieces to serve to win: the non-zero ids of every entry that
     // becomes a grill (null and None entries count nothing).
     int MealCount() const;
+    // The board's rows: the entries that take a cell (all but the null
+    // ones), Column of them a row, one a row when Column is below 1.
+    int Rows() const;
 
     void Read(const Zorvik::Platform::AssetReader& in);
     nlohmann::ordered_json ToJson() const;

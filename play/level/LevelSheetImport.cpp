@@ -78,20 +78,55 @@ constexpr TypeWord kTypeWords[] = {{"normal", GrillMachineType::Match3},
 
 class Reader {
 public:
+    explicit Reader(const BoardLimits& board) : board_(board) {}
+
     LevelImportResult Run(std::string_view sheet) {
         const auto lines = CutLines(sheet);
         for (std::size_t i = 1; i < lines.size() && result_.error.empty(); ++i) MachineRow(lines[i]);
         for (std::size_t i = 1; i < lines.size() && result_.error.empty(); ++i) Settings(lines[i]);
         if (result_.error.empty() && result_.levels.empty()) result_.error = "the sheet holds no level";
+        for (std::size_t i = 0; i < result_.levels.size() && result_.error.empty(); ++i) Playable(i);
         result_.ok = result_.error.empty();
         if (!result_.ok) result_.levels.clear();
         return std::move(result_);
     }
 
 private:
-    void Fail(const SheetLine& line, std::string why) {
-        result_.line = line.number;
+    // Where each level's parts came from: line numbers, 0 for none.
+    struct Lines {
+        int first = 0;           // the level's first machine row
+        int columns = 0;         // the settings line that set Column
+        std::vector<int> cells;  // per machineData entry, the row that created it
+    };
+
+    void Fail(const SheetLine& line, std::string why) { FailAt(line.number, std::move(why)); }
+    void FailAt(int line, std::string why) {
+        result_.line = line;
         result_.error = std::move(why);
+    }
+
+    // A level the game could never end, or whose grills the screen cannot show.
+    void Playable(std::size_t index) {
+        const LevelData& level = result_.levels[index];
+        const Lines& from = lines_[index];
+        const std::string name = "level " + std::to_string(index + 1);
+        if (level.MealCount() == 0) return FailAt(from.first, name + " has no meal to serve");
+        if (level.Column > board_.columns)
+            return FailAt(from.columns > 0 ? from.columns : from.first,
+                          name + " has " + std::to_string(level.Column) + " columns but the board shows at most " +
+                              std::to_string(board_.columns));
+        if (level.Rows() <= board_.rows) return;
+        // The first grill past the last row the board shows.
+        const std::size_t past = static_cast<std::size_t>(board_.rows) * static_cast<std::size_t>(level.Column);
+        std::size_t present = 0;
+        int line = from.first;
+        for (std::size_t i = 0; i < level.machineData.size(); ++i)
+            if (level.machineData[i] && present++ == past) {
+                line = from.cells[i];
+                break;
+            }
+        FailAt(line, name + " has " + std::to_string(level.Rows()) + " rows of grills but the board shows at most " +
+                         std::to_string(board_.rows));
     }
 
     void MachineRow(const SheetLine& line) {
@@ -109,11 +144,16 @@ private:
 
         auto& levels = result_.levels;
         while (levels.size() < static_cast<std::size_t>(*level)) levels.emplace_back();
+        lines_.resize(levels.size());
+        Lines& from = lines_[static_cast<std::size_t>(*level - 1)];
+        if (from.first == 0) from.first = line.number;
         auto& cells = levels[static_cast<std::size_t>(*level - 1)].machineData;
         while (cells.size() < static_cast<std::size_t>(*machine)) cells.emplace_back();
+        from.cells.resize(cells.size());
         auto& cell = cells[static_cast<std::size_t>(*machine - 1)];
         if (!cell) {
             cell.emplace();
+            from.cells[static_cast<std::size_t>(*machine - 1)] = line.number;
             current_ = {*level - 1, *machine - 1};
         }
         GrillMachineData& data = *result_.levels[static_cast<std::size_t>(current_.first)]
@@ -156,6 +196,9 @@ private:
         const auto seconds = Number(f[13]);
         if (!seconds || static_cast<std::size_t>(*level) > result_.levels.size()) return;
         if (f.size() < 15) return Fail(line, "settings without a shipper field");
+        if (*seconds <= 0)
+            return Fail(line, "level " + std::to_string(*level) + " has a time of " + std::to_string(*seconds) +
+                                  " seconds, not above 0");
         LevelData& data = result_.levels[static_cast<std::size_t>(*level - 1)];
         data.timePlay = static_cast<float>(*seconds);
         data.isHaveShipper = f[14] == "TRUE";
@@ -163,9 +206,12 @@ private:
         const auto columns = Number(f[15]);
         if (!columns || *columns < 1) return Fail(line, "column count missing or below 1");
         data.Column = *columns;
+        lines_[static_cast<std::size_t>(*level - 1)].columns = line.number;
     }
 
+    const BoardLimits board_;
     LevelImportResult result_;
+    std::vector<Lines> lines_;  // per level
     std::pair<int, int> current_{0, 0};
 };
 
@@ -176,6 +222,8 @@ std::string LevelImportResult::Describe() const {
     return line > 0 ? "line " + std::to_string(line) + ": " + error : error;
 }
 
-LevelImportResult LevelSheetImport::Read(std::string_view sheet) { return Reader().Run(sheet); }
+LevelImportResult LevelSheetImport::Read(std::string_view sheet, const BoardLimits& board) {
+    return Reader(board).Run(sheet);
+}
 
 }  // namespace Emberlane

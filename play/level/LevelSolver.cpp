@@ -183,9 +183,16 @@ private:
     static constexpr std::size_t kFrameOverhead = 128;
 
     // Moves the piece in `c.slot` of grill `c.from` to the first free slot of
-    // grill `c.to`, then lets the board react.
+    // grill `c.to`, then lets the board react. A piece put back on its own
+    // grill moves nothing: the grill's dish check runs, as the game's does
+    // when a piece lands back in its slot.
     void Apply(std::string& state, int& served, const Candidate& c) const {
         Board board(rules_, state, served);
+        if (c.from == c.to) {
+            board.CheckMatch(c.from);
+            board.Canonical();
+            return;
+        }
         const Piece p = board.Slot(c.from, static_cast<int>(c.slot));
         int free = 0;
         while (board.Slot(c.to, free)) ++free;
@@ -226,6 +233,18 @@ private:
         const std::size_t n = rules_.size();
         for (std::size_t a = 0; a < n; ++a) {
             if (!view.Open(a)) continue;
+            // Three of a kind that no dish check has seen (a grill that starts
+            // full, a lock opening on a full grill): picking one up and putting
+            // it back serves them.
+            const Piece first = view.Slot(a, 0);
+            if (first && !IceOf(first) && view.Slot(a, 1) == first && view.Slot(a, 2) == first) {
+                if (!Spend()) return false;
+                const Candidate c{static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(a), 0};
+                std::string next = state;
+                int got = served;
+                Apply(next, got, c);
+                if (!seen_.contains(next)) scored.emplace_back((got - served) * 100, c);
+            }
             for (int i = 0; i < kSlots; ++i) {
                 const Piece p = view.Slot(a, i);
                 if (!p || IceOf(p) || (i > 0 && view.Slot(a, i - 1) == p)) continue;

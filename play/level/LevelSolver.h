@@ -14,8 +14,10 @@ namespace Emberlane {
 // locks follow the board's rules.
 class LevelSolver {
 public:
-    // One drag: the top piece of kind `kind` from grill `from` to grill `to`,
+    // One drag: a piece of kind `kind` from grill `from` to grill `to`,
     // grills numbered in the level's play copy order (null entries dropped).
+    // With `from` equal to `to` the piece is picked up and put back, which
+    // serves a grill holding three of a kind.
     struct Move {
         int from = 0;
         int to = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/Engine.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/base/Math.h"
 
@@ -29,6 +32,10 @@ struct LevelLook {
     // Read once per engine from the content folder; the defaults above when
     // the file cannot be read (logged).
     static const LevelLook& Of(Zorvik::Platform::Engine& engine);
+    // The look a content folder with this catalog gives, as Of reads it.
+    static LevelLook Load(const Zorvik::Platform::AssetCatalog& catalog, const std::filesystem::path& contentDirectory);
+    // The same for a content folder read from its catalog file.
+    static LevelLook Load(const std::filesystem::path& contentDirectory);
 };
 
 }  // namespace Emberlane

@@ -6,6 +6,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "play/board/GameMapUI.h"
 #include "play/dish/MenuOrderController.h"
+#include "play/hint/HintHandManager.h"
 #include "play/input/InputController.h"
 
 namespace Emberlane {
@@ -50,22 +51,27 @@ bool TutorialDragHand::FindMove(Move& move) {
 
 void TutorialDragHand::Start() { StartRoutine(Loop()); }
 
+bool TutorialDragHand::Waits() {
+    auto* input = ServiceLocator::Get<InputController>();
+    if (input && input->isDragging) return true;
+    const auto* hints = ServiceLocator::Get<HintHandManager>();
+    return hints && hints->AnyShown();
+}
+
 void TutorialDragHand::Update() {
     auto* orders = ServiceLocator::Get<MenuOrderController>();
     if (orders && orders->mealsComplete > 0) {
         engine().Destroy(gameObject());
         return;
     }
-    auto* input = ServiceLocator::Get<InputController>();
-    if (auto* h = hand.Get(); h && input && input->isDragging) h->SetActive(false);
+    if (auto* h = hand.Get(); h && Waits()) h->SetActive(false);
 }
 
 P::Routine TutorialDragHand::Loop() {
     for (;;) {
         Move move;
         P::GameObject* h = hand.Get();
-        auto* input = ServiceLocator::Get<InputController>();
-        if (!h || (input && input->isDragging) || !FindMove(move)) {
+        if (!h || Waits() || !FindMove(move)) {
             if (h) h->SetActive(false);
             co_await P::Wait::SecondsRealtime(kPauseSeconds);
             continue;

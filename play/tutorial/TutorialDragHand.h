@@ -8,8 +8,9 @@
 namespace Emberlane {
 
 // The first level's hand: it moves again and again from a piece to a slot
-// where it brings a dish closer, hides while a piece is held, and the whole
-// tutorial goes with the first dish. It takes no touch.
+// where it brings a dish closer, hides while a piece is held or a hint hand
+// is up (one hand at a time; a hint hand stays until the player acts), and
+// the whole tutorial goes with the first dish. It takes no touch.
 class TutorialDragHand final : public Zorvik::Platform::Component {
 public:
     static constexpr double kMoveSeconds = 1.0;
@@ -29,6 +30,8 @@ protected:
 
 private:
     Zorvik::Platform::Routine Loop();
+    // A piece is held or a hint hand is up.
+    static bool Waits();
 };
 
 }  // namespace Emberlane

@@ -150,6 +150,18 @@ TEST_F(TweenSequenceTest, RestartLoopsJumpBackAndRerunCallbacksEachCycle) {
     EXPECT_TRUE(seq.IsPlaying());
 }
 
+TEST_F(TweenSequenceTest, RestartLoopsRerunACallbackAtTheStartEachCycle) {
+    tweens()
+        .CreateSequence()
+        .AppendCallback(Note("start"))
+        .AppendInterval(0.2f)
+        .AppendCallback(Note("middle"))
+        .AppendInterval(0.2f)
+        .SetLoops(-1);
+    StepFrames(12, 0.1);
+    EXPECT_EQ(events, (Lines{"start", "middle", "start", "middle", "start", "middle"}));
+}
+
 TEST_F(TweenSequenceTest, EaseShapesTheWholeTimeline) {
     tweens().CreateSequence().Append(TransformTweens::LocalMove(t, {1, 0, 0}, 1.f)).SetEase(Ease::InQuad);
     StepFrame(0.5);

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "platform/2d/SpriteRenderer.h"
+#include "platform/ads/AdBannerStrip.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
+#include "platform/ui/Canvas.h"
+#include "play/board/BoardLayout.h"
 #include "play/grill/FoodUnLockMachine.h"
+#include "play/hud/LevelHudBuild.h"
 #include "play/grill/NumberUnlockMachine.h"
 #include "play/grill/WatchAdsMachine.h"
 #include "services/ads/AdsService.h"
@@ -295,6 +299,71 @@ TEST_F(BoardTest, StoppingTheHintShakePutsThePiecesBack) {
                 }
     }
     EXPECT_EQ(frozen->SpriteRenderer->transform().LocalPosition(), (Vec3{0, 0, 0}));
+}
+
+// The most columns and rows the level tool takes are what the game shows:
+// on the largest such board every grill's cell lies on the screen, under the
+// HUD and above the banner; one row or column more leaves a cell outside.
+TEST_F(BoardTest, TheLargestBoardTheLevelToolTakesIsAllOnTheScreen) {
+    OpenLevel(Level({Machine(GT::Match3, {{1, 1, 1}})}));
+    const LevelLook& look = LevelLook::Of(engine());
+    const BoardLimits limits = BoardLayout::Of(look).Limits();
+    EXPECT_EQ(limits.columns, 3);
+    EXPECT_EQ(limits.rows, 4);
+    const float hudBottom = (LevelHudBuild::kCountersTop + LevelHudBuild::kCounterHeight) * kWidth / Canvas::kDefaultReference.x;
+    const float bannerTop = kHeight - AdBannerStrip::kHeight * kWidth / Canvas::kDefaultReference.x;
+    struct Case {
+        int columns, rows;
+        bool shown;
+    };
+    for (const Case c : {Case{limits.columns, limits.rows, true}, Case{limits.columns, limits.rows + 1, false},
+                         Case{limits.columns + 1, limits.rows, false}, Case{1, limits.rows, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.columns << " x " << c.rows);
+        std::vector<std::optional<GrillMachineData>> grills(static_cast<std::size_t>(c.columns * c.rows),
+                                                            Machine(GT::Match3, {{1, 1, 1}}));
+        OpenLevel(Level(grills, c.columns));
+        ASSERT_EQ(Board().ListMachine.size(), grills.size());
+        bool inside = true;
+        for (auto& g : Board().ListMachine) {
+            const Vec3 at = g->transform().Position();
+            const Vec2 low = Screen({at.x - look.cellSize.x / 2, at.y - look.cellSize.y / 2, 0});
+            const Vec2 high = Screen({at.x + look.cellSize.x / 2, at.y + look.cellSize.y / 2, 0});
+            inside = inside && low.x >= -0.01f && high.x <= kWidth + 0.01f && high.y >= hudBottom - 0.01f &&
+                     low.y <= bannerTop + 0.01f;
+        }
+        EXPECT_EQ(inside, c.shown);
+    }
+}
+
+// Round after round, the shake goes right and back twice and then rests with
+// every picture exactly where it stood; pieces it does not shake stay put.
+TEST_F(BoardTest, EachHintShakeRoundEndsWithThePiecesWhereTheyStood) {
+    OpenLevel(Level({Machine(GT::Match3, {{1, 1, 0}}), Machine(GT::Match3, {{1, 2, 0}})}));
+    std::vector<Transform*> pictures;
+    for (int g = 0; g < 2; ++g)
+        for (int s = 0; s < 2; ++s) pictures.push_back(&Piece(g, s)->SpriteRenderer->transform());
+    const std::vector<Vec3> rest{pictures[0]->LocalPosition(), pictures[1]->LocalPosition(),
+                                 pictures[2]->LocalPosition(), pictures[3]->LocalPosition()};
+    Board().ShowHintMove();
+    ASSERT_TRUE(Board().IsShaking());
+    const double round = 4 * 0.1 + 1.0;
+    for (int r = 0; r < 20; ++r) {
+        SCOPED_TRACE(r);
+        float right = 0, left = 0, before = 0;
+        int moves = 0;  // times it set off to the right
+        for (int frame = 0; frame * Zorvik::Platform::Testing::HeadlessEngine::kFrame < round - 1e-9; ++frame) {
+            StepFrame();
+            const float dx = pictures[0]->LocalPosition().x - rest[0].x;
+            right = std::max(right, dx);
+            left = std::min(left, dx);
+            moves += before <= 0 && dx > 0;
+            before = dx;
+        }
+        EXPECT_EQ(moves, 2) << "right and back, twice";
+        EXPECT_NEAR(right, 0.05f, 1e-4f);
+        EXPECT_GE(left, -1e-6f);
+        for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(pictures[i]->LocalPosition(), rest[i]) << i;
+    }
 }
 
 TEST_F(BoardTest, TheHintNeverPicksFrozenPiecesOrLockedGrills) {

@@ -14,6 +14,11 @@ namespace {
 using Zorvik::Platform::LogCapture;
 using Zorvik::Platform::LogLevel;
 
+// The shipped board: three columns, four rows.
+const BoardLimits kBoard{3, 4};
+
+LevelImportResult Read(const std::string& sheet) { return LevelSheetImport::Read(sheet, kBoard); }
+
 const std::string kHeader = "Level,Type,Lock,Machine,Set,Meal1,Meal2,Meal3,,,,,SetLevel,Seconds,Shipper,Columns\n";
 
 // A machine row padded to the settings table, with optional settings.
@@ -40,8 +45,9 @@ const GrillMachineData& Cell(const LevelImportResult& r, std::size_t level, std:
 }
 
 TEST(LevelImportTest, MachineRowsBuildTheTable) {
-    const auto r = LevelSheetImport::Read(
-        Sheet({Row({"3", "Normal", "0", "2", "1", "5", "5", "5"}), Row({"3", "", "0", "2", "2", "1", "1", "0"})}));
+    const auto r = Read(Sheet({Row({"3", "Normal", "0", "2", "1", "5", "5", "5"}), Row({"3", "", "0", "2", "2", "1", "1", "0"}),
+                               Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}),
+                               Row({"2", "Normal", "0", "1", "1", "2", "2", "2"})}));
     ASSERT_TRUE(r.ok) << r.Describe();
     ASSERT_EQ(r.levels.size(), 3u);
     const auto& level3 = r.levels[2].machineData;
@@ -52,7 +58,7 @@ TEST(LevelImportTest, MachineRowsBuildTheTable) {
     ASSERT_EQ(level3[1]->listSet.size(), 2u);
     EXPECT_EQ(level3[1]->listSet[0].meals, (std::array<int, 3>{5, 5, 5}));
     EXPECT_EQ(level3[1]->listSet[1].meals, (std::array<int, 3>{1, 1, 0}));
-    EXPECT_EQ(r.levels[0], LevelData()) << "levels only filled in are new records";
+    EXPECT_EQ(Cell(r, 0, 0).listSet[0].meals, (std::array<int, 3>{1, 1, 1})) << "a later row fills a level made earlier";
 }
 
 TEST(LevelImportTest, RowCases) {
@@ -92,9 +98,11 @@ TEST(LevelImportTest, RowCases) {
          Sheet({Row({"1", "Normal", "0", "2", "1", "1", "1", "1"}), Row({"1", "Single", "3", "2", "2", "2", "2", "2"})}),
          GrillMachineType::Single, 3, {{1, 1, 1}, {2, 2, 2}}},
     };
+    // A later grill with pieces to serve, so that each case's level is one to play.
+    const std::string served = Row({"1", "Normal", "0", "12", "1", "9", "9", "9"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = LevelSheetImport::Read(c.sheet);
+        const auto r = Read(c.sheet + served);
         ASSERT_TRUE(r.ok) << r.Describe();
         ASSERT_EQ(r.levels.size(), 1u);
         const auto& cells = r.levels[0].machineData;
@@ -109,7 +117,7 @@ TEST(LevelImportTest, RowCases) {
 }
 
 TEST(LevelImportTest, TheMachineMadeLastTakesLaterRowsOfAnEarlierMachine) {
-    const auto r = LevelSheetImport::Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}),
+    const auto r = Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}),
                                                  Row({"1", "Single", "0", "2", "1", "2", "2", "2"}),
                                                  Row({"1", "", "0", "1", "2", "3", "3", "3"})}));
     ASSERT_TRUE(r.ok) << r.Describe();
@@ -127,7 +135,7 @@ TEST(LevelImportTest, SettingsCases) {
         int column;
     };
     const Case cases[] = {
-        {"time, shipper and columns", {"1", "150", "TRUE", "4"}, 150.0f, true, 4},
+        {"time, shipper and columns", {"1", "150", "TRUE", "2"}, 150.0f, true, 2},
         {"shipper in lower case is none", {"1", "150", "true"}, 150.0f, false, 3},
         {"an empty column field keeps 3", {"1", " 90 ", "FALSE", ""}, 90.0f, false, 3},
         {"a level past the table is ignored", {"2", "150", "TRUE", "4"}, 300.0f, false, 3},
@@ -136,7 +144,7 @@ TEST(LevelImportTest, SettingsCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = LevelSheetImport::Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}, c.settings)}));
+        const auto r = Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}, c.settings)}));
         ASSERT_TRUE(r.ok) << r.Describe();
         ASSERT_EQ(r.levels.size(), 1u);
         EXPECT_EQ(r.levels[0].timePlay, c.time);
@@ -148,7 +156,7 @@ TEST(LevelImportTest, SettingsCases) {
 TEST(LevelImportTest, LinesAreCutAtEveryBreakAndCountedInTheFile) {
     const std::string good = Row({"1", "Normal", "0", "1", "1", "1", "1", "1"});
     std::string text = kHeader + "\r\n" + good.substr(0, good.size() - 1) + "\r\n\r\n" + good + "\r" + "1,oven\n";
-    const auto r = LevelSheetImport::Read(text);
+    const auto r = Read(text);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.line, 7) << r.Describe();
     EXPECT_EQ(r.error, "fewer than 13 fields");
@@ -169,7 +177,7 @@ TEST(LevelImportTest, ASheetWithoutALevelIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = LevelSheetImport::Read(c.sheet);
+        const auto r = Read(c.sheet);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.levels.empty());
         EXPECT_EQ(r.Describe(), "the sheet holds no level");
@@ -178,7 +186,7 @@ TEST(LevelImportTest, ASheetWithoutALevelIsRefused) {
         LevelConfigSO config;
         config.csvFile = "levels.csv";
         config.levelDatas.resize(2);
-        EXPECT_FALSE(config.LoadExcelData(c.sheet));
+        EXPECT_FALSE(config.LoadExcelData(c.sheet, kBoard));
         EXPECT_EQ(config.levelDatas.size(), 2u) << "the table stays as it was";
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Level sheet levels.csv: the sheet holds no level"));
     }
@@ -219,20 +227,87 @@ TEST(LevelImportTest, LinesThatBreakTheFormatAreRefusedWithTheirNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = LevelSheetImport::Read(kHeader + ok + ok + c.bad + ok);
+        const auto r = Read(kHeader + ok + ok + c.bad + ok);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.levels.empty());
         EXPECT_EQ(r.line, 4);
         EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
     }
-    const auto edges = LevelSheetImport::Read(Sheet({Row({"1", "Normal", "0", "1", "1", "1999", "-999", "999"}),
-                                                    Row({std::to_string(LevelSheetImport::kMaxLevel), "Normal", "0",
-                                                         std::to_string(LevelSheetImport::kMaxMachine),
-                                                         std::to_string(LevelSheetImport::kMaxSet), "1", "1", "1"})}));
+    // Every level up to the last one holds a grill, so each is one to play.
+    std::string full = Sheet({Row({"1", "Normal", "0", "1", "1", "1999", "-999", "999"})});
+    for (int level = 2; level < LevelSheetImport::kMaxLevel; ++level)
+        full += Row({std::to_string(level), "Normal", "0", "1", "1", "1", "1", "1"});
+    full += Row({std::to_string(LevelSheetImport::kMaxLevel), "Normal", "0", std::to_string(LevelSheetImport::kMaxMachine),
+                 std::to_string(LevelSheetImport::kMaxSet), "1", "1", "1"});
+    const auto edges = Read(full);
     ASSERT_TRUE(edges.ok) << edges.Describe();
     EXPECT_EQ(edges.levels.size(), 10000u);
     EXPECT_EQ(edges.levels.back().machineData.size(), 100u);
     EXPECT_EQ(edges.levels.back().machineData.back()->listSet.size(), 1000u);
+}
+
+// One-piece grills for level 1, machines `from` to `to`, one a line.
+std::string Grills(int from, int to) {
+    std::string rows;
+    for (int m = from; m <= to; ++m) rows += Row({"1", "Normal", "0", std::to_string(m), "1", "1", "0", "0"});
+    return rows;
+}
+
+// Levels the game could never end, or whose grills its board cannot show,
+// are refused with the line to mend (none for a level no line names).
+TEST(LevelImportTest, LevelsTheGameCannotPlayAreRefusedWithTheirLine) {
+    const std::string one = Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}, {"1", "60", "FALSE", "3"});
+    struct Case {
+        const char* name;
+        std::string sheet;
+        int line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no row for level 1", Sheet({Row({"2", "Normal", "0", "1", "1", "1", "1", "1"}, {"2", "60", "FALSE"})}), 0,
+         "level 1 has no meal to serve"},
+        {"a level whose grills hold nothing",
+         Sheet({one, Row({"2", "Normal", "0", "1", "1", "0", "0", "0"}, {"2", "60", "FALSE"})}), 3,
+         "level 2 has no meal to serve"},
+        {"an advert grill alone", Sheet({Row({"1", "WatchAd", "0", "1", "1", "1", "1", "1"})}), 2,
+         "level 1 has no meal to serve"},
+        {"a time of 0", Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}, {"1", "0", "FALSE"})}), 2,
+         "level 1 has a time of 0 seconds, not above 0"},
+        {"a time below 0", Sheet({one, Row({"1", "Normal", "0", "2", "1", "2", "2", "2"}, {"1", "-30", "FALSE"})}), 3,
+         "level 1 has a time of -30 seconds, not above 0"},
+        {"four columns", Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}),
+                                Row({"1", "Normal", "0", "2", "1", "2", "2", "2"}, {"1", "60", "FALSE", "4"})}),
+         3, "level 1 has 4 columns but the board shows at most 3"},
+        {"a fifth row of three", Sheet({Grills(1, 13)}), 14, "level 1 has 5 rows of grills but the board shows at most 4"},
+        {"eighteen grills", Sheet({Grills(1, 18)}), 14, "level 1 has 6 rows of grills but the board shows at most 4"},
+        {"a fifth row of one", Sheet({Grills(1, 5) + Row({"1"}, {"1", "60", "FALSE", "1"})}), 6,
+         "level 1 has 5 rows of grills but the board shows at most 4"},
+        {"rows counted without the numbers left out", Sheet({Grills(1, 2) + Grills(5, 15)}), 14,
+         "level 1 has 5 rows of grills but the board shows at most 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Read(c.sheet);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.levels.empty());
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.error, c.error);
+    }
+    struct Fits {
+        const char* name;
+        std::string sheet;
+    };
+    const Fits fits[] = {
+        {"four rows of three", Sheet({Grills(1, 12)})},
+        {"twelve grills with numbers left out", Sheet({Grills(1, 2) + Grills(5, 14)})},
+        {"four rows of two", Sheet({Grills(1, 8) + Row({"1"}, {"1", "60", "FALSE", "2"})})},
+        {"a time of one second", Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}, {"1", "1", "FALSE"})})},
+    };
+    for (const Fits& f : fits) {
+        SCOPED_TRACE(f.name);
+        const auto r = Read(f.sheet);
+        EXPECT_TRUE(r.ok) << r.Describe();
+    }
 }
 
 TEST(LevelImportTest, TheTableIsReplacedWholeOrNotAtAll) {
@@ -241,11 +316,14 @@ TEST(LevelImportTest, TheTableIsReplacedWholeOrNotAtAll) {
     config.csvFile = "levels.csv";
     config.levelDatas.resize(5);
     ASSERT_FALSE(config.LoadExcelData(Sheet({Row({"1", "Normal", "0", "1", "1", "1", "1", "1"}),
-                                             Row({"2", "Grill", "0", "1", "1", "1", "1", "1"})})));
+                                             Row({"2", "Grill", "0", "1", "1", "1", "1", "1"})}),
+                                      kBoard));
     EXPECT_EQ(config.levelDatas.size(), 5u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Level sheet levels.csv line 3: unknown machine type"));
 
-    ASSERT_TRUE(config.LoadExcelData(Sheet({Row({"2", "Normal", "0", "1", "1", "1", "1", "1"}, {"2", "45", "TRUE"})})));
+    ASSERT_TRUE(config.LoadExcelData(Sheet({Row({"1", "Normal", "0", "1", "1", "2", "2", "2"}),
+                                            Row({"2", "Normal", "0", "1", "1", "1", "1", "1"}, {"2", "45", "TRUE"})}),
+                                     kBoard));
     ASSERT_EQ(config.levelDatas.size(), 2u);
     EXPECT_EQ(config.levelDatas[1].timePlay, 45.0f);
 }

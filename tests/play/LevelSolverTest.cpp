@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets/AssetLoader.h"
+#include "play/board/BoardLayout.h"
 #include "play/level/LevelChecker.h"
 #include "play/level/LevelConfigSO.h"
 #include "play/level/LevelSheetImport.h"
@@ -86,6 +87,12 @@ TEST(LevelSolverTest, BoardsFollowTheGrillRules) {
          Board({Grill(T::NumberUnlock, {{{3, 3, 0}}}, 3), Grill(T::Match3, {{{1, 1, 0}}}), Grill(T::Match3, {{{1, 2, 2}}}),
                 Grill(T::Match3, {{{2, 3, 0}}})}),
          false},
+        {"three of a kind from the start are served by putting one back", Board({Grill(T::Match3, {{{26, 26, 26}}})}),
+         true},
+        {"a lock that opens on three of a kind", Board({Grill(T::NumberUnlock, {{{3, 3, 3}}}, 1), Grill(T::Match3, {{{2, 2, 2}}})}),
+         true},
+        {"a frozen piece keeps three of a kind apart", Board({Grill(T::Match3, {{{1001, 1, 1}}})}), false},
+        {"a single grill of three of a kind only holds them", Board({Grill(T::Single, {{{1, 1, 1}}})}), false},
         {"an advert grill is not counted on",
          Board({Grill(T::Match3, {{{1, 2, 1}}}), Grill(T::Match3, {{{2, 1, 2}}}), Grill(T::WatchAds, {{{0, 0, 0}}})}),
          false},
@@ -98,6 +105,17 @@ TEST(LevelSolverTest, BoardsFollowTheGrillRules) {
         EXPECT_FALSE(result.gaveUp);
         if (result.solved) EXPECT_FALSE(result.moves.empty());
     }
+}
+
+// The game serves a grill that starts with three of a kind when one of them
+// is picked up and lands back in its slot: the solver's win is that move.
+TEST(LevelSolverTest, AGrillThatStartsFullIsServedByPuttingAPieceBack) {
+    const auto result = LevelSolver().Solve(Board({Grill(T::Match3, {{{26, 26, 26}}, {{4, 4, 4}}})}));
+    ASSERT_TRUE(result.solved) << result.Verdict();
+    ASSERT_EQ(result.moves.size(), 1u) << "the next plate forms its own dish on landing";
+    EXPECT_EQ(result.moves[0].from, 0);
+    EXPECT_EQ(result.moves[0].to, 0);
+    EXPECT_EQ(result.moves[0].kind, 26);
 }
 
 // `first`, then `count` copies of `plate`, then `last` (when given).
@@ -271,7 +289,8 @@ TEST_F(ShippedLevelsTest, TheTableIsTheImportOfTheSheet) {
     ASSERT_TRUE(in) << levels->csvFile;
     std::ostringstream sheet;
     sheet << in.rdbuf();
-    const auto imported = LevelSheetImport::Read(sheet.str());
+    const auto imported = LevelSheetImport::Read(
+        sheet.str(), BoardLayout::OfContent(engine().Service<AssetLoader>().ContentDirectory()).Limits());
     ASSERT_TRUE(imported.ok) << imported.Describe();
     EXPECT_EQ(imported.levels, levels->levelDatas) << "run level-import after editing the sheet";
 }

@@ -5,6 +5,7 @@
 
 #include "platform/object/Object.h"
 #include "platform/object/World.h"
+#include "play/level/LevelSolver.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LevelScene.h"
 
@@ -39,6 +40,24 @@ TEST_F(PointerPlayTest, TheFirstShippedLevelIsWonWithThePointerAlone) {
     EXPECT_TRUE(Input().IsEndGame);
     EXPECT_EQ(Popups().wins, 0) << "the win popup waits one second";
     StepSeconds(1.0);
+    EXPECT_EQ(Popups().wins, 1);
+}
+
+// Three of a kind on a grill from the start form no dish by themselves; one
+// tap picks a piece up and puts it back, which serves them and wins, as the
+// solver plays it.
+TEST_F(PointerPlayTest, AGrillThatStartsWithThreeOfAKindIsServedByOneTap) {
+    const LevelData level = Level({Machine(GT::Match3, {{26, 26, 26}})});
+    const auto solved = LevelSolver().Solve(level);
+    ASSERT_TRUE(solved.solved) << solved.Verdict();
+    ASSERT_EQ(solved.moves.size(), 1u);
+    EXPECT_EQ(solved.moves[0].from, solved.moves[0].to);
+    OpenLevel(level);
+    StepSeconds(1);
+    EXPECT_EQ(Orders().mealsComplete, 0) << "no dish before a move";
+    Pointer().Tap(SlotPixel(0, 1));
+    Play(1.5);
+    EXPECT_EQ(Orders().mealsComplete, 3);
     EXPECT_EQ(Popups().wins, 1);
 }
 

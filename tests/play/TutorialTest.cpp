@@ -76,6 +76,35 @@ TEST_F(TutorialTest, TheFirstLevelsHandShowsADragThatNeverBlocksTheBoard) {
     EXPECT_NE(ServiceLocator::Get<InputController>()->currentSelectMeal.Get(), nullptr);
 }
 
+// One hand at a time: a hint hand stays until the player acts, so the drag
+// hand waits while one is up and comes back once the hands are hidden.
+TEST_F(TutorialTest, TheDragHandWaitsWhileAHintHandIsUp) {
+    Start(0);
+    auto* drag = Find<TutorialDragHand>();
+    ASSERT_NE(drag, nullptr);
+    const Handle<GameObject> hand = drag->hand;
+    struct Case {
+        const char* name;
+        void (HintHandManager::*show)();
+    };
+    const Case cases[] = {{"the clock's time-freeze hand", &HintHandManager::ShowHintFreezeBooster},
+                          {"the no-move hint's hand", &HintHandManager::ShowHintNoMove}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StepSeconds(TutorialDragHand::kMoveSeconds + 2 * TutorialDragHand::kPauseSeconds);
+        ASSERT_TRUE(Shown(hand));
+        (Hands().*c.show)();
+        ASSERT_TRUE(Hands().AnyShown());
+        StepFrame();
+        EXPECT_FALSE(Shown(hand));
+        StepSeconds(5);
+        EXPECT_FALSE(Shown(hand)) << "still waiting";
+        Hands().HideHint();
+    }
+    StepSeconds(TutorialDragHand::kMoveSeconds + 2 * TutorialDragHand::kPauseSeconds);
+    EXPECT_TRUE(Shown(hand));
+}
+
 TEST_F(TutorialTest, ABoosterTutorialGrantsOneAndLetsTouchesThroughOnlyOverItsButton) {
     Start(3);
     auto* tut = Find<TutorialBooster>();
