@@ -18,7 +18,18 @@ void GameCurrency::Read(const Platform::AssetReader& in) {
     in.Read("defaultValue", defaultValue);
 }
 
-void GameCurrency::LoadData() { Initialize(); }
+void GameCurrency::LoadData() {
+    Initialize();
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+        if (isPersistence && std::any_of(keys.begin(), keys.end(), [this](const std::string& k) { return SavesUnder(k); }))
+            Initialize();
+    });
+}
+
+bool GameCurrency::SavesUnder(std::string_view key) const {
+    const std::string own = SaveKey();
+    return key == own || key == own + "_total";
+}
 
 std::string GameCurrency::SaveKey() const { return runtimeName_.empty() ? Name() : runtimeName_; }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/sdk/BaseGameData.h"
 #include "economy/currency/ICurrencyInfoProvider.h"
@@ -42,8 +43,11 @@ public:
     bool isPersistence = true;
     int defaultValue = 0;
 
-    // Loads the saved state: runs Initialize.
+    // Loads the saved state: runs Initialize, and again whenever a
+    // synchronisation changes one of the currency's saved keys.
     void LoadData() override;
+    // Whether `key` is one the currency saves under.
+    virtual bool SavesUnder(std::string_view key) const;
     // The asset's name.
     std::string SaveKey() const override;
     void Initialize() override;
@@ -112,6 +116,7 @@ private:
     Platform::Subject<int> onPay_;
     Platform::Subject<int> onGain_;
     Platform::CompositeSubscription lifetime_;
+    Platform::Subscription syncReload_;
     bool initialized_ = false;
 };
 

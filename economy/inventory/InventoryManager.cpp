@@ -66,6 +66,20 @@ Platform::Routine InventoryManager::LoadAllItems() {
     }
     itemsLoaded_ = true;
     LoadInventory();
+    ZKit::SaveLoad::OnChangedBySync()
+        .Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+            if (keys.contains(kSaveKey)) ReloadInventory();
+        })
+        .AddTo(*this);
+}
+
+void InventoryManager::ReloadInventory() {
+    // As a start: every kind at its default, then the record.
+    for (auto& [id, item] : itemLookup_) item->Initialize();
+    activeItems_.clear();
+    usedCapacity_ = 0;
+    LoadInventory();
+    onInventoryChanged_.OnNext();
 }
 
 InventoryManager::Held* InventoryManager::FindHeld(std::string_view itemId) {

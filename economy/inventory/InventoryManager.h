@@ -19,7 +19,8 @@ namespace Zorvik::Features::Inventory {
 // The player's inventory: loads every item kind of the label "game_item",
 // keeps them by id, restores the saved quantities from "inventory_items"
 // and keeps the held items in the order they were first acquired or
-// restored. Adds, removes and uses save the whole inventory at once.
+// restored. Adds, removes and uses save the whole inventory at once; a
+// synchronisation that changes the saved record restores from it again.
 //
 // Saved record: a JSON object indented by two spaces, one member per held
 // item with a quantity above 0, in held order, named by the item id, whose
@@ -100,6 +101,9 @@ private:
     };
 
     Platform::Routine LoadAllItems();
+    // The saved record read again, as at start-up, after a synchronisation
+    // brought in another device's.
+    void ReloadInventory();
     Held* FindHeld(std::string_view itemId);
     void Hold(const std::shared_ptr<GameItem>& item);
     void Release(std::string_view itemId);

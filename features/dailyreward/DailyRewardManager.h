@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/ISaveHandler.h"
 #include "core/sdk/ICalendarHandler.h"
 #include "features/dailyreward/AdRewardClaimedEvent.h"
 #include "features/dailyreward/AdsProgressEvent.h"
@@ -28,7 +29,8 @@ namespace Zorvik::Features::Rewards::DailyReward {
 // The packages load over the first frames; a calendar reset that comes
 // before they are in is applied once they are, after the saved day is read.
 // A run that stops first leaves a last reset before the day the calendar
-// saved as handled; the next start applies the reset then.
+// saved as handled; the next start applies the reset then. A synchronisation
+// that changes the saved day reads it again, as a start does.
 // Claims report success only when their reward was granted.
 class DailyRewardManager final : public Platform::Component, public ICalendarHandler {
 public:
@@ -85,6 +87,8 @@ private:
     Platform::Routine StartUp();
     DailyRewardPool& Pool();
     void Begin();
+    // Whether a synchronisation that changed `keys` changed the saved day.
+    static bool ReadsAny(const SaveHandlers::SavedKeys& keys);
     void SetupNewRewardPackage();
     void ResetDailyRewards();
     void ClampToPackage();

@@ -64,6 +64,11 @@ void StarChestManager::Begin() {
         return;
     }
     LoadData();
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+        if (!keys.contains(kSaveKey)) return;
+        LoadData();
+        onProgressChanged_.OnNext({data_->CurrentProgress(), data_->CurrentGoalAmount(), data_->ProgressPercent()});
+    });
     auto currency = config_->TargetCurrency();
     if (!currency) {
         Log::Warning(Tagged("Target currency \"" + config_->targetCurrencyName +

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,8 +18,14 @@ struct CloudUser {
 };
 
 struct CloudSyncResult {
+    CloudSyncResult() = default;
+    CloudSyncResult(bool ok, std::string why) : success(ok), error(std::move(why)) {}
+
     bool success = false;
     std::string error;
+    // The keys whose value on the device the synchronisation replaced with
+    // the account's: what anyone who read them before must read again.
+    std::set<std::string, std::less<>> changedKeys;
 };
 
 // A key/value store kept on the device and synchronised with the player's

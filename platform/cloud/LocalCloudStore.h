@@ -25,7 +25,8 @@ struct CloudScript {
 // data folder, written atomically at the end of each frame in which it
 // changed; the account is a folder ("account.json" inside) that several
 // installs may share. A synchronisation merges the two per key, the later
-// write winning (the device on a tie), and writes both. A value the device
+// write winning (the device on a tie), and writes both; its result names the
+// keys whose device value it replaced. A value the device
 // holds only as a default never outranks one that was not, whatever their
 // stamps (two defaults go by their stamps): the first write to a key it did
 // not hold, of the default a read of that key was given, or a write as a

@@ -17,8 +17,8 @@ namespace Emberlane {
 // popup, whose payment fires it at once. Nothing is paid, held, coins or
 // advert, unless the booster can act on the board when it fires. Once the
 // level clock has run out a tap neither fires nor opens the popup until a
-// revive adds time. The badge shows the held count: the count badge with
-// one or more, the add badge with none.
+// revive adds time. The badge shows the held count, kept up with the
+// inventory: the count badge with one or more, the add badge with none.
 class BoosterUI : public Zorvik::Platform::Component {
 public:
     Zorvik::Platform::Handle<Zorvik::Platform::Button> btnClick;
