@@ -22,8 +22,15 @@ void GameCurrency::LoadData() {
     Initialize();
     syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
         if (isPersistence && std::any_of(keys.begin(), keys.end(), [this](const std::string& k) { return SavesUnder(k); }))
-            Initialize();
+            Reload();
     });
+}
+
+void GameCurrency::Reload() {
+    const int old = Value();
+    Initialize();
+    // The views and the star chest follow the amount through the records.
+    if (Value() != old) PublishUpdate(kSyncReason, old, SaturatingSub(Value(), old));
 }
 
 bool GameCurrency::SavesUnder(std::string_view key) const {

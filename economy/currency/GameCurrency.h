@@ -43,8 +43,12 @@ public:
     bool isPersistence = true;
     int defaultValue = 0;
 
+    // The reason of the record of an amount a synchronisation brought in.
+    static constexpr const char* kSyncReason = "cloud_sync";
+
     // Loads the saved state: runs Initialize, and again whenever a
-    // synchronisation changes one of the currency's saved keys.
+    // synchronisation changes one of the currency's saved keys, followed by
+    // a record of the change of amount (kSyncReason) if there was one.
     void LoadData() override;
     // Whether `key` is one the currency saves under.
     virtual bool SavesUnder(std::string_view key) const;
@@ -108,6 +112,7 @@ protected:
 
 private:
     int LoadAmount(const std::string& key) const;
+    void Reload();
 
     std::string runtimeName_;
     Platform::ReactiveValue<int> valueRef_{0};
