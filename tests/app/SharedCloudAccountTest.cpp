@@ -389,5 +389,43 @@ TEST_F(SharedCloudAccountTest, ADaysGiftTakenOnTheAccountIsNotPaidAgainAfterALat
     EXPECT_EQ(Saved(cloud / "account.json", "DAILY_REWARD_FREE_CLAIMED"), true);
 }
 
+// The account holds 10 bricks and 4 of them placed in the Bakery's
+// foundation, which needs 10. Install B, which holds only a level counter
+// of 4, opens the lobby cut off (an empty Bakery, no bricks), opens and
+// closes the daily panel, which synchronises with the account now free, and
+// holds the build button. It builds on the account's foundation: 6 bricks
+// finish it and 4 are left, on the device and, after B's next start, in the
+// account.
+TEST_F(SharedCloudAccountTest, ALobbyBuildsOnTheAccountsBuildingAfterALaterSynchronisation) {
+    const long long written = NowSeconds() - 3600;
+    const Json account = {
+        {"LevelGamePlay", Played("int", 4, written)},
+        {"Brick", Played("int", 10, written)},
+        {"Building_Bakery(Clone)", Played("string", R"({"buildingPartCurrentBricks":[4,0,0,0]})", written)},
+        {"BuildingManager",
+         Played("string", R"({"currentBuildingIndex":0,"isLastBuildingCompleted":false})", written)}};
+    const fs::path b = dir / "B";
+    fs::create_directories(cloud);
+    fs::create_directories(b);
+    AddEntries(cloud / "account.json", account);
+    AddEntries(b / "cloud-device.json", {{"LevelGamePlay", account["LevelGamePlay"]}});
+
+    const std::string out = RunCutOffAtItsStart(
+        b, {"--frames", "860", "--pointer-script", Delayed("LobbyBuildAfterASync.pointer", 200).string(),
+            "--dump-scene", (dir / "b.json").string()});
+    EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+    ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
+    EXPECT_EQ(DumpObject(dir / "b.json", "LobbyCanvas/BuildingPlot/Bakery(Clone)/Walls")["active"], true)
+        << "the foundation is built";
+    const Json built = R"({"buildingPartCurrentBricks":[10,0,0,0]})";
+    EXPECT_EQ(Saved(b / "cloud-device.json", "Building_Bakery(Clone)"), built);
+    EXPECT_EQ(Saved(b / "cloud-device.json", "Brick"), 4);
+
+    const std::string again = Run(b, {"--frames", "120"});
+    EXPECT_NE(again.find("Load cloud result: True"), std::string::npos) << again;
+    EXPECT_EQ(Saved(cloud / "account.json", "Building_Bakery(Clone)"), built);
+    EXPECT_EQ(Saved(cloud / "account.json", "Brick"), 4);
+}
+
 }  // namespace
 }  // namespace Zorvik::Testing
