@@ -75,8 +75,12 @@ void StarChestManager::Begin() {
                             "\" is not in the registry; the chest does not fill"));
         return;
     }
-    currencySubscription_ = currency->OnValueUpdate().Subscribe(
-        [this](const GameCurrency::ValueChangeData& change) { UpdateProgress(change.Current); });
+    currencySubscription_ = currency->OnValueUpdate().Subscribe([this](const GameCurrency::ValueChangeData& change) {
+        // The synchronisation that brought in the balance may have brought
+        // in the record too: it is read first, so none older is saved over it.
+        if (change.Reason == GameCurrency::kSyncReason) LoadData();
+        UpdateProgress(change.Current);
+    });
 }
 
 std::shared_ptr<GameCurrency> StarChestManager::TargetCurrency() const {
