@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/save/CloudSaveHandler.h"
+#include "core/sdk/ZKit.h"
+#include "core/sdk/ZKitRuntime.h"
+#include "features/dailyreward/SavedDailyRewardData.h"
 #include "features/dailyreward/ui/DailyRewardTemplates.h"
 #include "features/dailyreward/ui/DailyRewardUIController.h"
 #include "platform/ads/AdsMediation.h"
@@ -11,6 +15,7 @@
 #include "platform/object/GameObject.h"
 #include "services/ads/AdsService.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
@@ -160,6 +165,47 @@ TEST_F(DailyRewardPanelTest, ANewDayRebuildsTheRowAndReopeningDoesNotMultiplyRea
     EXPECT_EQ(panel->freeRewardUI.Get()->State(), RewardState::ReadyToClaim);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"0/1", "0/2", "0/2"}));
     EXPECT_EQ(Milestones(), 1);
+}
+
+// The panel is open on this install's own day, the gift there to claim,
+// when a synchronisation brings in the account's day with the gift taken
+// (and its coins): the open panel shows the gift taken at once, and a claim
+// pays nothing.
+TEST(DailyRewardPanelSyncTest, TheDayASynchronisationBringsInShowsInTheOpenPanel) {
+    using Saved = Features::Rewards::DailyReward::SavedDailyRewardData;
+    LogCapture log;
+    MetaWorld world;
+    Platform::Testing::TwoInstalls installs(world.engine());
+    world.engine().Service<ZKitRuntime>().saveHandler = std::make_unique<SaveHandlers::CloudSaveHandler>();
+    world.coin->LoadData();
+    world.clock().Set(kJan1 + 3600);
+    auto& daily = world.Daily({MetaWorld::Package(MetaWorld::Coins(world.coin, 50), {})});
+    auto panelObject = world.engine().Instantiate(DailyRewardTemplates::kPanel);
+    auto* panel = panelObject->GetComponent<DailyRewardUIController>();
+    panelObject->SetActive(true);
+    world.StepFrames(2);
+    auto* free = panel->freeRewardUI.Get();
+    ASSERT_EQ(free->State(), RewardState::ReadyToClaim);
+
+    world.clock().Advance(1);
+    auto& other = installs.Other();
+    other.SetString(ZKit::Calendar::DAILY_TIME, std::to_string(static_cast<long long>(kJan1)));
+    other.SetString(Saved::kLastDate, Saved::FormatDate(kJan1 + 60));
+    other.SetBool(Saved::kFreeClaimed, true);
+    other.SetInt(Saved::kLastAd, -1);
+    other.SetInt(Saved::kWatchedAds, 0);
+    other.SetInt(Saved::kPackage, 0);
+    other.SetInt("Coin", 1000);
+    installs.SyncOther();
+    ZKit::SaveLoad::ManualSync();
+    world.StepFrames(1);
+
+    EXPECT_EQ(free->State(), RewardState::Claimed);
+    EXPECT_FALSE(free->claimButton.Get()->Interactable());
+    EXPECT_TRUE(free->countdownText.Get()->gameObject().ActiveSelf());
+    EXPECT_FALSE(daily.ClaimFreeReward());
+    EXPECT_EQ(world.coin->Value(), 1000);
+    EXPECT_EQ(ZKit::SaveLoad::Load("Coin", 0), 1000);
 }
 
 }  // namespace
