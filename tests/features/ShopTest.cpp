@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/save/CloudSaveHandler.h"
 #include "core/sdk/ZKit.h"
+#include "core/sdk/ZKitRuntime.h"
 #include "economy/ui/RewardPopupTemplates.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "features/shop/BuyableItemPack.h"
@@ -28,6 +30,7 @@
 #include "play/player/BoosterType.h"
 #include "tests/support/BootedLevel.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
@@ -190,6 +193,24 @@ TEST_F(ShopTest, TwoPressesPayOnce) {
     EXPECT_EQ(world.star->Value(), 5);
     EXPECT_EQ(pack->RewardCount(), 1);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"Not enough Coin"});
+}
+
+// Another install's grants of a pack come in by a synchronisation: the
+// pack counts on from them.
+TEST_F(ShopTest, AGrantCountASynchronisationBringsInIsCountedOn) {
+    Platform::Testing::TwoInstalls installs(world.engine());
+    world.engine().Service<ZKitRuntime>().saveHandler = std::make_unique<SaveHandlers::CloudSaveHandler>();
+    auto pack = MakePack<FreeShopItemPack>("Gift");
+    pack->LoadData();
+    ASSERT_TRUE(pack->Reward());
+    world.clock().Advance(1);
+    installs.Other().SetInt(std::string(ShopItemPack::kKeyPrefix) + "Gift", 3);
+    installs.SyncOther();
+    ZKit::SaveLoad::ManualSync();
+    world.StepFrames(1);
+    EXPECT_EQ(pack->RewardCount(), 3);
+    ASSERT_TRUE(pack->Reward());
+    EXPECT_EQ(Saved("Gift"), 4);
 }
 
 TEST_F(ShopTest, AFreePackIsAlwaysShownAndGrantsAtEveryPress) {
