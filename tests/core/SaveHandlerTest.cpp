@@ -158,7 +158,6 @@ TEST_F(SaveHandlerTest, ManualSyncNeedsAnAvailableAccount) {
 TEST_F(SaveHandlerTest, ASynchronisationTellsTheKeysItBroughtIn) {
     using Keys = SaveHandlers::SavedKeys;
     Testing::TwoInstalls installs(engine());
-    engine().Service<ZKitRuntime>().saveHandler = std::make_unique<CloudSaveHandler>();
     std::vector<Keys> heard;
     auto listening = ZKit::SaveLoad::OnChangedBySync().Subscribe([&](const Keys& keys) { heard.push_back(keys); });
 

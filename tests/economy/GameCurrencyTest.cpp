@@ -5,7 +5,6 @@
 
 #include "economy/currency/GameCurrency.h"
 #include "economy/currency/GameCurrencyManager.h"
-#include "core/save/CloudSaveHandler.h"
 #include "core/sdk/ZKit.h"
 #include "economy/currency/RefillableCurrency.h"
 #include "economy/hearts/HeartCurrency.h"
@@ -230,7 +229,6 @@ namespace {
 // saves on from them.
 TEST_F(GameCurrencyTest, ACurrencyReadsAgainWhatASynchronisationBroughtIn) {
     Platform::Testing::TwoInstalls installs(engine());
-    engine().Service<ZKitRuntime>().saveHandler = std::make_unique<SaveHandlers::CloudSaveHandler>();
     auto coin = Make<GameCurrency>("Coin");
     coin->defaultValue = 200;
     auto hearts = Make<Emberlane::HeartCurrency>("Heart");
@@ -254,9 +252,7 @@ TEST_F(GameCurrencyTest, ACurrencyReadsAgainWhatASynchronisationBroughtIn) {
     installs.Other().SetInt("Heart", 2);
     installs.Other().SetString("time_Heart", std::to_string(static_cast<long long>(kNow) - 600));
     installs.Other().SetString("unlimitedEndTime_Heart", std::to_string(static_cast<long long>(kNow) + 3600));
-    installs.SyncOther();
-    ZKit::SaveLoad::ManualSync();
-    StepFrame();
+    installs.BringIn();
 
     EXPECT_EQ(coin->Value(), 5000);
     EXPECT_EQ(coin->TotalValue(), 4800);

@@ -4,9 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/save/CloudSaveHandler.h"
 #include "core/sdk/ZKit.h"
-#include "core/sdk/ZKitRuntime.h"
 #include "economy/currency/GameCurrency.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/items/CurrencyBoost.h"
@@ -86,7 +84,6 @@ protected:
 TEST_F(InventoryManagerTest, ARecordASynchronisationBringsInReplacesWhatWasHeld) {
     EconomyRuns runs(content.Path());
     Platform::Testing::TwoInstalls installs(runs.engine());
-    runs.engine().Service<ZKitRuntime>().saveHandler = std::make_unique<SaveHandlers::CloudSaveHandler>();
     auto& inventory = StartInventory(runs);
     ASSERT_TRUE(inventory.AddItem("Defrost", 3));
     int changes = 0;
@@ -94,9 +91,7 @@ TEST_F(InventoryManagerTest, ARecordASynchronisationBringsInReplacesWhatWasHeld)
     inventory.OnInventoryChanged().Subscribe([&] { ++changes; }).AddTo(subs);
     runs.clock().Advance(1);
     installs.Other().SetString("inventory_items", Json{{"Shuffle", R"({"Quantity":4})"}}.dump());
-    installs.SyncOther();
-    ZKit::SaveLoad::ManualSync();
-    runs.StepFrames(1);
+    installs.BringIn();
     EXPECT_EQ(HeldItems(inventory), (Held{{"Shuffle", 4}}));
     EXPECT_GE(changes, 1);
     ASSERT_TRUE(inventory.AddItem("Defrost", 1));

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/CloudSaveHandler.h"
 #include "core/sdk/ZKit.h"
-#include "core/sdk/ZKitRuntime.h"
 #include "features/dailyreward/SavedDailyRewardData.h"
 #include "features/dailyreward/ui/DailyRewardTemplates.h"
 #include "features/dailyreward/ui/DailyRewardUIController.h"
@@ -176,7 +174,6 @@ TEST(DailyRewardPanelSyncTest, TheDayASynchronisationBringsInShowsInTheOpenPanel
     LogCapture log;
     MetaWorld world;
     Platform::Testing::TwoInstalls installs(world.engine());
-    world.engine().Service<ZKitRuntime>().saveHandler = std::make_unique<SaveHandlers::CloudSaveHandler>();
     world.coin->LoadData();
     world.clock().Set(kJan1 + 3600);
     auto& daily = world.Daily({MetaWorld::Package(MetaWorld::Coins(world.coin, 50), {})});
@@ -196,9 +193,7 @@ TEST(DailyRewardPanelSyncTest, TheDayASynchronisationBringsInShowsInTheOpenPanel
     other.SetInt(Saved::kWatchedAds, 0);
     other.SetInt(Saved::kPackage, 0);
     other.SetInt("Coin", 1000);
-    installs.SyncOther();
-    ZKit::SaveLoad::ManualSync();
-    world.StepFrames(1);
+    installs.BringIn();
 
     EXPECT_EQ(free->State(), RewardState::Claimed);
     EXPECT_FALSE(free->claimButton.Get()->Interactable());

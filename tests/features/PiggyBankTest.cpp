@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/CloudSaveHandler.h"
 #include "core/sdk/ZKit.h"
-#include "core/sdk/ZKitRuntime.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/base/Log.h"
 #include "tests/support/MetaWorld.h"
@@ -38,14 +36,11 @@ protected:
 // and accumulates on from it.
 TEST_F(PiggyBankTest, TheAmountASynchronisationBringsInIsAccumulatedOn) {
     Platform::Testing::TwoInstalls installs(world.engine());
-    world.engine().Service<ZKitRuntime>().saveHandler = std::make_unique<SaveHandlers::CloudSaveHandler>();
     auto& bank = MakeBank();
     bank.Accumulate(20);
     world.clock().Advance(1);
     installs.Other().SetInt(PiggyBankManager::kSaveKey, 260);
-    installs.SyncOther();
-    ZKit::SaveLoad::ManualSync();
-    world.StepFrames(1);
+    installs.BringIn();
     EXPECT_EQ(bank.CurrentAmount().Value(), 260);
     bank.Accumulate(10);
     EXPECT_EQ(Saved(), 270);

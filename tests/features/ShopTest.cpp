@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/CloudSaveHandler.h"
 #include "core/sdk/ZKit.h"
-#include "core/sdk/ZKitRuntime.h"
 #include "economy/ui/RewardPopupTemplates.h"
 #include "economy/ui/ShowRewardPopup.h"
 #include "features/shop/BuyableItemPack.h"
@@ -199,15 +197,12 @@ TEST_F(ShopTest, TwoPressesPayOnce) {
 // pack counts on from them.
 TEST_F(ShopTest, AGrantCountASynchronisationBringsInIsCountedOn) {
     Platform::Testing::TwoInstalls installs(world.engine());
-    world.engine().Service<ZKitRuntime>().saveHandler = std::make_unique<SaveHandlers::CloudSaveHandler>();
     auto pack = MakePack<FreeShopItemPack>("Gift");
     pack->LoadData();
     ASSERT_TRUE(pack->Reward());
     world.clock().Advance(1);
     installs.Other().SetInt(std::string(ShopItemPack::kKeyPrefix) + "Gift", 3);
-    installs.SyncOther();
-    ZKit::SaveLoad::ManualSync();
-    world.StepFrames(1);
+    installs.BringIn();
     EXPECT_EQ(pack->RewardCount(), 3);
     ASSERT_TRUE(pack->Reward());
     EXPECT_EQ(Saved("Gift"), 4);

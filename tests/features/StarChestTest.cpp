@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/save/CloudSaveHandler.h"
-#include "core/sdk/ZKitRuntime.h"
 #include "features/starchest/StarChestManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -43,7 +41,6 @@ protected:
 // writes none of its own over it.
 TEST_F(StarChestTest, TheRecordASynchronisationBringsInIsTheOneKept) {
     Platform::Testing::TwoInstalls installs(world.engine());
-    world.engine().Service<ZKitRuntime>().saveHandler = std::make_unique<SaveHandlers::CloudSaveHandler>();
     world.star->LoadData();
     auto& chest = MakeChest();
     const std::string record =
@@ -51,9 +48,7 @@ TEST_F(StarChestTest, TheRecordASynchronisationBringsInIsTheOneKept) {
     world.clock().Advance(1);
     installs.Other().SetInt("Star", 40);
     installs.Other().SetString(StarChestManager::kSaveKey, record);
-    installs.SyncOther();
-    ZKit::SaveLoad::ManualSync();
-    world.StepFrames(1);
+    installs.BringIn();
     EXPECT_EQ(chest.Data()->CurrentProgress(), 40);
     EXPECT_EQ(chest.Data()->CurrentGoalAmount(), 150);
     EXPECT_EQ(chest.Data()->CurrentRewardIndices(), (std::vector<int>{2, 1, 0}));

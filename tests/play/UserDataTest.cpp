@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/CloudSaveHandler.h"
 #include "core/sdk/ZKit.h"
-#include "core/sdk/ZKitRuntime.h"
 #include "economy/currency/GameCurrency.h"
 #include "economy/currency/GameCurrencyManager.h"
 #include "economy/hearts/HeartCurrency.h"
@@ -164,16 +162,12 @@ TEST_F(UserDataTest, ABoostWithoutAnInventoryIsLoggedAndTheGainGoesOnUnboosted) 
 // played next is the one it names.
 TEST_F(UserDataTest, ALevelCounterASynchronisationBringsInIsPlayedOn) {
     Zorvik::Platform::Testing::TwoInstalls installs(runs->engine());
-    runs->engine().Service<Zorvik::ZKitRuntime>().saveHandler =
-        std::make_unique<Zorvik::SaveHandlers::CloudSaveHandler>();
     UserDataHandler& data = StartHandler(20);
     data.SetCurrentLevelIndex(1);
     ASSERT_EQ(data.GetCurrentLevelIndex(false), 1);
     runs->clock().Advance(1);
     installs.Other().SetInt("LevelGamePlay", 5);
-    installs.SyncOther();
-    Zorvik::ZKit::SaveLoad::ManualSync();
-    runs->StepFrames(1);
+    installs.BringIn();
     EXPECT_EQ(data.GetCurrentLevelIndex(true), 5);
     EXPECT_EQ(data.GetCurrentLevelIndex(false), 5);
 }
