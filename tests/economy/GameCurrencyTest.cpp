@@ -217,12 +217,6 @@ TEST_F(GameCurrencyTest, RegistryFindsByDisplayNameInSetupOrder) {
     EXPECT_FALSE(GameCurrencyManager::TryGetCurrencyByName("Gold", found));
 }
 
-}  // namespace
-}  // namespace Zorvik::Features
-
-namespace Zorvik::Features {
-namespace {
-
 // Another install saves coins and hearts (with a refill under way and an
 // unlimited period); a synchronisation brings them in. Each currency reads
 // them again as at a start, tells its views by a record of the change, and
@@ -257,7 +251,7 @@ TEST_F(GameCurrencyTest, ACurrencyReadsAgainWhatASynchronisationBroughtIn) {
     EXPECT_EQ(coin->Value(), 5000);
     EXPECT_EQ(coin->TotalValue(), 4800);
     EXPECT_EQ(hearts->Value(), 2);
-    EXPECT_NEAR(hearts->TimeTilNextRefill().Value(), 1199, 0.1) << "600 s and the frames since into its interval";
+    EXPECT_NEAR(hearts->TimeTilNextRefill().Value(), 1199, 0.1) << "601 s into its interval";
     EXPECT_TRUE(hearts->HasUnlimitedHeart());
     EXPECT_EQ(records, (std::vector<std::string>{"cloud_sync 200 +4800 = 5000", "cloud_sync 5 -3 = 2"}));
     coin->GainValue(10, "ContinueLevel");
