@@ -21,8 +21,8 @@ void GameCurrency::Read(const Platform::AssetReader& in) {
 void GameCurrency::LoadData() {
     Initialize();
     syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
-        if (isPersistence && std::any_of(keys.begin(), keys.end(), [this](const std::string& k) { return SavesUnder(k); }))
-            Reload();
+        const auto ours = [this](const std::string& key) { return SavesUnder(key); };
+        if (isPersistence && std::any_of(keys.begin(), keys.end(), ours)) Reload();
     });
 }
 

@@ -27,6 +27,11 @@ using Json = nlohmann::json;
 // The pointer scripts beside this file.
 const fs::path kScripts = fs::path(__FILE__).parent_path();
 constexpr long long kDay = 86'400;
+// How late a run whose lock the test lets go of during it plays its script:
+// the test lets go as soon as it reads that the first synchronisation has
+// failed, while the game runs on at thousands of frames a second, so the
+// script waits thousands of frames for the account to be free.
+constexpr int kLate = 3000;
 
 // The saved value of `key` in a store file, or null.
 Json Saved(const fs::path& file, const std::string& key) { return EntryValue(StoreEntries(file), key); }
@@ -91,7 +96,9 @@ protected:
         return game;
     }
     // Runs the game to its end; its output.
-    std::string Run(const fs::path& data, std::vector<std::string> more) { return Finish(*Start(data, std::move(more))); }
+    std::string Run(const fs::path& data, std::vector<std::string> more) {
+        return Finish(*Start(data, std::move(more)));
+    }
     static std::string Finish(ChildProcess& game) {
         EXPECT_EQ(game.Wait(60), 0) << game.Output();
         return game.Output();
@@ -291,9 +298,6 @@ TEST_F(SharedCloudAccountTest, AFirstLobbyCutOffKeepsTheAccountsBuildings) {
 // bar five auto-packs, and its save of the coins keeps them, on the device
 // and, after B's next start, in the account.
 TEST_F(SharedCloudAccountTest, ALaterSynchronisationOfTheRunBringsInTheAccountsProgress) {
-    // B plays this much later than the script says: well after its first
-    // synchronisation, so the account is free by then.
-    constexpr int kLate = 3000;
     struct Case {
         const char* name;
         bool cutOffAtItsStart;  // else the account gains them while B runs
@@ -372,8 +376,8 @@ TEST_F(SharedCloudAccountTest, ADaysGiftTakenOnTheAccountIsNotPaidAgainAfterALat
     AddEntries(b / "cloud-device.json", {{"LevelGamePlay", account["LevelGamePlay"]}});
 
     const std::string out = RunCutOffAtItsStart(
-        b, {"--frames", "460", "--pointer-script", Delayed("LobbyDailyGiftTwice.pointer", 200).string(),
-            "--dump-scene", (dir / "b.json").string()});
+        b, {"--frames", std::to_string(kLate + 260), "--pointer-script",
+            Delayed("LobbyDailyGiftTwice.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
     EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
     ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
     const std::string gift = "LobbyCanvas/LobbyWidgets/DailyRewardPanel(Clone)/Panel/FreeReward/";
@@ -411,8 +415,8 @@ TEST_F(SharedCloudAccountTest, ALobbyBuildsOnTheAccountsBuildingAfterALaterSynch
     AddEntries(b / "cloud-device.json", {{"LevelGamePlay", account["LevelGamePlay"]}});
 
     const std::string out = RunCutOffAtItsStart(
-        b, {"--frames", "860", "--pointer-script", Delayed("LobbyBuildAfterASync.pointer", 200).string(),
-            "--dump-scene", (dir / "b.json").string()});
+        b, {"--frames", std::to_string(kLate + 660), "--pointer-script",
+            Delayed("LobbyBuildAfterASync.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
     EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
     ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
     EXPECT_EQ(DumpObject(dir / "b.json", "LobbyCanvas/BuildingPlot/Bakery(Clone)/Walls")["active"], true)
