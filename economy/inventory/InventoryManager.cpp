@@ -66,11 +66,9 @@ Platform::Routine InventoryManager::LoadAllItems() {
     }
     itemsLoaded_ = true;
     LoadInventory();
-    ZKit::SaveLoad::OnChangedBySync()
-        .Subscribe([this](const SaveHandlers::SavedKeys& keys) {
-            if (keys.contains(kSaveKey)) ReloadInventory();
-        })
-        .AddTo(*this);
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+        if (keys.contains(kSaveKey)) ReloadInventory();
+    });
 }
 
 void InventoryManager::ReloadInventory() {

@@ -13,6 +13,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Features::Inventory {
 
@@ -117,6 +118,7 @@ private:
     Platform::Subject<std::shared_ptr<GameItem>> onItemRemoved_;
     Platform::Subject<std::shared_ptr<GameItem>> onItemEquipped_;
     Platform::Subject<std::shared_ptr<GameItem>> onItemUnequipped_;
+    Platform::Subscription syncReload_;  // the record read again after a synchronisation changed it
 };
 
 template <class T>

@@ -25,8 +25,7 @@ struct CloudScript {
 // data folder, written atomically at the end of each frame in which it
 // changed; the account is a folder ("account.json" inside) that several
 // installs may share. A synchronisation merges the two per key, the later
-// write winning (the device on a tie), and writes both; its result names the
-// keys whose device value it replaced. A value the device
+// write winning (the device on a tie), and writes both. A value the device
 // holds only as a default never outranks one that was not, whatever their
 // stamps (two defaults go by their stamps): the first write to a key it did
 // not hold, of the default a read of that key was given, or a write as a
@@ -36,7 +35,8 @@ struct CloudScript {
 // beside it, waiting for it over frames up to kAccountLockWait. Opening the
 // store removes the temporary files of saves of either file that never
 // finished. Without paths both live in memory. The account is available when
-// its folder can be used.
+// its folder can be used. A successful synchronisation's result names the
+// keys whose device value it replaced with the account's.
 //
 // File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}},
 // one entry a line; an entry held only as a default also has "default":true
