@@ -12,13 +12,27 @@ Platform::CloudKeyValueStore& CloudSaveHandler::Store() {
     return Platform::Engine::Current().Service<Platform::CloudStoreService>().Store();
 }
 
+namespace {
+
+// Tells whoever listens which keys the synchronisation changed, while the
+// handler that owns the stream lives.
+void PublishChanges(const std::weak_ptr<Platform::Subject<SavedKeys>>& stream,
+                    const Platform::CloudSyncResult& result) {
+    if (result.changedKeys.empty()) return;
+    if (auto s = stream.lock()) s->OnNext(result.changedKeys);
+}
+
+}  // namespace
+
 Platform::Routine CloudSaveHandler::Initialize() {
     Log::Info("Save handler: the platform's cloud key/value store");
     *finished_ = false;
     std::weak_ptr<bool> finished = finished_;
-    Store().Synchronize([finished](const Platform::CloudSyncResult& result) {
+    std::weak_ptr<Platform::Subject<SavedKeys>> changed = changedBySync_;
+    Store().Synchronize([finished, changed](const Platform::CloudSyncResult& result) {
         Log::Info(std::string("Load cloud result: ") + (result.success ? "True" : "False"));
         if (auto f = finished.lock()) *f = true;
+        PublishChanges(changed, result);
     });
     const double deadline = Platform::Engine::Current().Time().unscaledTime + kFirstSyncLimit;
     auto flag = finished_;
@@ -55,11 +69,13 @@ void CloudSaveHandler::ManualSync() {
     auto user = s.ActiveUser();
     if (!user || user->status != Platform::CloudAccountStatus::Available) return;
     if (!syncCallback_) {
-        syncCallback_ = [](const Platform::CloudSyncResult& result) {
+        std::weak_ptr<Platform::Subject<SavedKeys>> changed = changedBySync_;
+        syncCallback_ = [changed](const Platform::CloudSyncResult& result) {
             if (result.success)
                 Log::Info("Sync success");
             else
                 Log::Warning("Sync failed: " + result.error);
+            PublishChanges(changed, result);
         };
     }
     s.Synchronize(syncCallback_);

@@ -4,6 +4,7 @@
 
 #include "core/save/ISaveHandler.h"
 #include "platform/cloud/CloudKeyValueStore.h"
+#include "platform/rx/Subject.h"
 
 namespace Zorvik::SaveHandlers {
 
@@ -34,12 +35,16 @@ public:
     void SaveAsDefault(const std::string& key, float value) override;
     void SaveAsDefault(const std::string& key, bool value) override;
     void KeepAsSaved(const std::string& key) override;
+    // Published by the first synchronisation's answer (one that comes after
+    // the time limit finds the game loaded) and by every manual one.
+    Platform::Observable<SavedKeys> OnChangedBySync() const override { return changedBySync_->AsObservable(); }
 
 private:
     static Platform::CloudKeyValueStore& Store();
     // Shared with the store's callbacks, so a late answer finds it even after
     // the handler is gone.
     std::shared_ptr<bool> finished_ = std::make_shared<bool>(false);
+    std::shared_ptr<Platform::Subject<SavedKeys>> changedBySync_ = std::make_shared<Platform::Subject<SavedKeys>>();
     Platform::CloudKeyValueStore::SyncCallback syncCallback_;
 };
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 
 #include "platform/routine/Routine.h"
+#include "platform/rx/Observable.h"
 
 namespace Zorvik::SaveHandlers {
+
+// Saved keys, in order; looked up by string_view as well.
+using SavedKeys = std::set<std::string, std::less<>>;
 
 // Where saved progress goes. Persistence is usable once Initialize has ended.
 class ISaveHandler {
@@ -32,6 +38,10 @@ public:
     // The value saved under `key` counts from now as one play set, as when
     // play changed another part of its record. Nothing without such a store.
     virtual void KeepAsSaved(const std::string& /*key*/) {}
+    // After each synchronisation that brought in values from another device:
+    // the keys it changed, for whoever read them before to read again before
+    // saving them. Never, without such a store.
+    virtual Platform::Observable<SavedKeys> OnChangedBySync() const { return {}; }
 
     // Without these a string literal would pick the bool overloads.
     void Save(const std::string& key, const char* value) { Save(key, std::string(value)); }

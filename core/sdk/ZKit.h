@@ -61,6 +61,11 @@ public:
         // The value saved under `key` counts from now as one play set, as
         // when play changed another part of the record it belongs to.
         static void KeepAsSaved(const std::string& key);
+        // The keys a synchronisation changed, each time one brings in values
+        // from another device: a holder of what it read under them reads
+        // them again, before it saves them, as it did at start-up. Nothing
+        // is heard by a subscription made before a handler was installed.
+        static Platform::Observable<SaveHandlers::SavedKeys> OnChangedBySync();
     };
 
     // The daily calendar, in UTC: a day ends at 00:00 UTC. Days are counted

@@ -61,6 +61,10 @@ void ZKit::SaveLoad::SaveAsDefault(const std::string& key, float value) {
 void ZKit::SaveLoad::SaveAsDefault(const std::string& key, bool value) {
     if (auto* h = Handler("SaveAsDefault")) h->SaveAsDefault(key, value);
 }
+Platform::Observable<SaveHandlers::SavedKeys> ZKit::SaveLoad::OnChangedBySync() {
+    const auto* h = Platform::Engine::Current().Service<ZKitRuntime>().saveHandler.get();
+    return h ? h->OnChangedBySync() : Platform::Observable<SaveHandlers::SavedKeys>();
+}
 void ZKit::SaveLoad::KeepAsSaved(const std::string& key) {
     if (auto* h = Handler("KeepAsSaved")) h->KeepAsSaved(key);
 }

@@ -18,7 +18,25 @@ void GameCurrency::Read(const Platform::AssetReader& in) {
     in.Read("defaultValue", defaultValue);
 }
 
-void GameCurrency::LoadData() { Initialize(); }
+void GameCurrency::LoadData() {
+    Initialize();
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+        const auto ours = [this](const std::string& key) { return SavesUnder(key); };
+        if (isPersistence && std::any_of(keys.begin(), keys.end(), ours)) Reload();
+    });
+}
+
+void GameCurrency::Reload() {
+    const int old = Value();
+    Initialize();
+    // The views and the star chest follow the amount through the records.
+    if (Value() != old) PublishUpdate(kSyncReason, old, SaturatingSub(Value(), old));
+}
+
+bool GameCurrency::SavesUnder(std::string_view key) const {
+    const std::string own = SaveKey();
+    return key == own || key == own + "_total";
+}
 
 std::string GameCurrency::SaveKey() const { return runtimeName_.empty() ? Name() : runtimeName_; }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/sdk/BaseGameData.h"
 #include "economy/currency/ICurrencyInfoProvider.h"
@@ -42,8 +43,15 @@ public:
     bool isPersistence = true;
     int defaultValue = 0;
 
-    // Loads the saved state: runs Initialize.
+    // The reason of the record of an amount a synchronisation brought in.
+    static constexpr const char* kSyncReason = "cloud_sync";
+
+    // Loads the saved state: runs Initialize, and again whenever a
+    // synchronisation changes one of the currency's saved keys, followed by
+    // a record of the change of amount (kSyncReason) if there was one.
     void LoadData() override;
+    // Whether `key` is one the currency saves under.
+    virtual bool SavesUnder(std::string_view key) const;
     // The asset's name.
     std::string SaveKey() const override;
     void Initialize() override;
@@ -104,6 +112,7 @@ protected:
 
 private:
     int LoadAmount(const std::string& key) const;
+    void Reload();
 
     std::string runtimeName_;
     Platform::ReactiveValue<int> valueRef_{0};
@@ -112,6 +121,7 @@ private:
     Platform::Subject<int> onPay_;
     Platform::Subject<int> onGain_;
     Platform::CompositeSubscription lifetime_;
+    Platform::Subscription syncReload_;
     bool initialized_ = false;
 };
 

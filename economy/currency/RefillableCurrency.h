@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "economy/currency/GameCurrency.h"
 #include "platform/base/TimeSpan.h"
@@ -40,6 +41,7 @@ public:
     void SaveChangedTime(double unixSeconds = 0);
 
     std::string TimeKey() const { return "time_" + SaveKey(); }
+    bool SavesUnder(std::string_view key) const override { return key == TimeKey() || GameCurrency::SavesUnder(key); }
 
 protected:
     void Read(const Platform::AssetReader& in) override;

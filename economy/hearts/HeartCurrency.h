@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "economy/currency/RefillableCurrency.h"
 #include "economy/currency/Utilities.h"
@@ -38,6 +39,9 @@ public:
     // Unix seconds; kNoPeriod stands for no period.
     double UnlimitedEndTime() const { return unlimitedEndTime_; }
     std::string UnlimitedKey() const { return "unlimitedEndTime_" + SaveKey(); }
+    bool SavesUnder(std::string_view key) const override {
+        return key == UnlimitedKey() || RefillableCurrency::SavesUnder(key);
+    }
 
     static constexpr double kNoPeriod = static_cast<double>(Zorvik::Features::Utilities::kMinStamp);
 

@@ -66,6 +66,18 @@ Platform::Routine InventoryManager::LoadAllItems() {
     }
     itemsLoaded_ = true;
     LoadInventory();
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+        if (keys.contains(kSaveKey)) ReloadInventory();
+    });
+}
+
+void InventoryManager::ReloadInventory() {
+    // As a start: every kind at its default, then the record.
+    for (auto& [id, item] : itemLookup_) item->Initialize();
+    activeItems_.clear();
+    usedCapacity_ = 0;
+    LoadInventory();
+    onInventoryChanged_.OnNext();
 }
 
 InventoryManager::Held* InventoryManager::FindHeld(std::string_view itemId) {

@@ -13,13 +13,15 @@
 #include "platform/routine/Routine.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Features::Inventory {
 
 // The player's inventory: loads every item kind of the label "game_item",
 // keeps them by id, restores the saved quantities from "inventory_items"
 // and keeps the held items in the order they were first acquired or
-// restored. Adds, removes and uses save the whole inventory at once.
+// restored. Adds, removes and uses save the whole inventory at once; a
+// synchronisation that changes the saved record restores from it again.
 //
 // Saved record: a JSON object indented by two spaces, one member per held
 // item with a quantity above 0, in held order, named by the item id, whose
@@ -100,6 +102,9 @@ private:
     };
 
     Platform::Routine LoadAllItems();
+    // The saved record read again, as at start-up, after a synchronisation
+    // brought in another device's.
+    void ReloadInventory();
     Held* FindHeld(std::string_view itemId);
     void Hold(const std::shared_ptr<GameItem>& item);
     void Release(std::string_view itemId);
@@ -113,6 +118,7 @@ private:
     Platform::Subject<std::shared_ptr<GameItem>> onItemRemoved_;
     Platform::Subject<std::shared_ptr<GameItem>> onItemEquipped_;
     Platform::Subject<std::shared_ptr<GameItem>> onItemUnequipped_;
+    Platform::Subscription syncReload_;  // the record read again after a synchronisation changed it
 };
 
 template <class T>

@@ -30,6 +30,20 @@ void DailyRewardManager::Awake() {
     }
     g_instance = Platform::Handle<DailyRewardManager>(this);
     engine().DontDestroyOnLoad(gameObject());
+    // The day another device brought in is read as at a start (a reset it
+    // owes included); before the packages are in, Begin reads it anyway.
+    ZKit::SaveLoad::OnChangedBySync()
+        .Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+            if (ready_ && ReadsAny(keys)) Begin();
+        })
+        .AddTo(*this);
+}
+
+bool DailyRewardManager::ReadsAny(const SaveHandlers::SavedKeys& keys) {
+    for (const char* key : {Saved::kLastDate, Saved::kFreeClaimed, Saved::kLastAd, Saved::kWatchedAds, Saved::kPackage,
+                            ZKit::Calendar::DAILY_TIME})
+        if (keys.contains(key)) return true;
+    return false;
 }
 
 void DailyRewardManager::OnDestroy() {

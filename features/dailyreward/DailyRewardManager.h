@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/ISaveHandler.h"
 #include "core/sdk/ICalendarHandler.h"
 #include "features/dailyreward/AdRewardClaimedEvent.h"
 #include "features/dailyreward/AdsProgressEvent.h"
@@ -29,7 +30,8 @@ namespace Zorvik::Features::Rewards::DailyReward {
 // before they are in is applied once they are, after the saved day is read.
 // A run that stops first leaves a last reset before the day the calendar
 // saved as handled; the next start applies the reset then, unless the clock
-// reads a day before the handled one.
+// reads a day before the handled one. A synchronisation that changes the
+// saved day reads it again, as a start does.
 // Claims report success only when their reward was granted.
 class DailyRewardManager final : public Platform::Component, public ICalendarHandler {
 public:
@@ -86,6 +88,8 @@ private:
     Platform::Routine StartUp();
     DailyRewardPool& Pool();
     void Begin();
+    // Whether a synchronisation that changed `keys` changed the saved day.
+    static bool ReadsAny(const SaveHandlers::SavedKeys& keys);
     void SetupNewRewardPackage();
     void ResetDailyRewards();
     void ClampToPackage();

@@ -67,6 +67,9 @@ void PiggyBankManager::Begin() {
                      "\" is not in the registry; nothing can be claimed");
     Load();
     deposit_ = config_->DepositCurrency();
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+        if (keys.contains(kSaveKey)) Load();
+    });
 }
 
 std::string PiggyBankManager::CurrencyName(const std::shared_ptr<GameCurrency>& c) const {

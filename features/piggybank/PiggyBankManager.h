@@ -12,6 +12,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveValue.h"
 #include "platform/rx/Subject.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Features::PiggyBank {
 
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<GameCurrency> deposit_;
     Platform::ReactiveValue<int> currentAmount_{0};
     Platform::Subject<int> onAccumulated_;
+    Platform::Subscription syncReload_;  // the saved amount read again after a synchronisation changed it
     Platform::Subject<std::pair<int, int>> onClaimed_;
     Platform::Subject<Platform::Unit> onFailedToClaim_;
     Platform::Subject<int> onDepositSuccess_;

@@ -19,6 +19,13 @@ void ShopItemPack::Read(const Platform::AssetReader& in) {
 }
 
 void ShopItemPack::LoadData() {
+    ReadCount();
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+        if (keys.contains(SaveKey())) ReadCount();
+    });
+}
+
+void ShopItemPack::ReadCount() {
     int saved = ZKit::SaveLoad::Load(SaveKey(), 0);
     if (saved < 0 || (ZKit::SaveLoad::HasKey(SaveKey()) && saved != ZKit::SaveLoad::Load(SaveKey(), -1))) {
         Platform::Log::Warning("Shop pack \"" + itemName + "\": the saved grant count is damaged; read as none");
@@ -29,7 +36,7 @@ void ShopItemPack::LoadData() {
 }
 
 int ShopItemPack::RewardCount() {
-    if (!countLoaded_) LoadData();
+    if (!countLoaded_) ReadCount();
     return rewardCount_;
 }
 

@@ -10,6 +10,7 @@
 #include "features/rewards/RewardEntries.h"
 #include "platform/2d/Sprite.h"
 #include "platform/assets/AssetRef.h"
+#include "platform/rx/Subscription.h"
 
 namespace Zorvik::Features::Shop {
 
@@ -26,6 +27,7 @@ public:
     Platform::AssetRef<Platform::Sprite> itemImage;
     std::string description;
 
+    // Reads the grant count, and again when a synchronisation changes it.
     void LoadData() override;
     std::string SaveKey() const override { return kKeyPrefix + itemName; }
     void Initialize() override {}
@@ -55,11 +57,14 @@ protected:
     void Read(const Platform::AssetReader& in) override;
 
 private:
+    void ReadCount();
+
     Rewards::RewardEntries entries_;
     bool made_ = false;
     std::vector<std::shared_ptr<Rewards::IRewardable>> rewards_;
     bool countLoaded_ = false;
     int rewardCount_ = 0;
+    Platform::Subscription syncReload_;
 };
 
 }  // namespace Zorvik::Features::Shop

@@ -64,14 +64,23 @@ void StarChestManager::Begin() {
         return;
     }
     LoadData();
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const SaveHandlers::SavedKeys& keys) {
+        if (!keys.contains(kSaveKey)) return;
+        LoadData();
+        onProgressChanged_.OnNext({data_->CurrentProgress(), data_->CurrentGoalAmount(), data_->ProgressPercent()});
+    });
     auto currency = config_->TargetCurrency();
     if (!currency) {
         Log::Warning(Tagged("Target currency \"" + config_->targetCurrencyName +
                             "\" is not in the registry; the chest does not fill"));
         return;
     }
-    currencySubscription_ = currency->OnValueUpdate().Subscribe(
-        [this](const GameCurrency::ValueChangeData& change) { UpdateProgress(change.Current); });
+    currencySubscription_ = currency->OnValueUpdate().Subscribe([this](const GameCurrency::ValueChangeData& change) {
+        // The synchronisation that brought in the balance may have brought
+        // in the record too: it is read first, so none older is saved over it.
+        if (change.Reason == GameCurrency::kSyncReason) LoadData();
+        UpdateProgress(change.Current);
+    });
 }
 
 std::shared_ptr<GameCurrency> StarChestManager::TargetCurrency() const {

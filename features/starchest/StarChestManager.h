@@ -85,6 +85,7 @@ private:
     std::unique_ptr<StarChestData> data_;
     Platform::ReactiveValue<int> currentProgress_{0};
     Platform::Subscription currencySubscription_;
+    Platform::Subscription syncReload_;  // the record read again after a synchronisation changed it
     Platform::Subject<ProgressChangeData> onProgressChanged_;
     Platform::Subject<std::vector<std::shared_ptr<Rewards::IRewardable>>> onGoalReached_;
     Platform::Subject<std::vector<std::shared_ptr<Rewards::IRewardable>>> onRewardClaimed_;

@@ -38,6 +38,17 @@ void Building::Start() {
             if (auto* p = part.Get(); p && p->transform().IsChildOf(transform())) SaveRecord();
         })
         .AddTo(*this);
+    // A record another device brought in is built on from, as after a start.
+    ZKit::SaveLoad::OnChangedBySync()
+        .Subscribe([this](const Zorvik::SaveHandlers::SavedKeys& keys) {
+            if (!keys.contains(SaveKey())) return;
+            const int was = currentBuildingPartIndex_;
+            LoadRecord();
+            ShowAvailableParts();
+            if (currentBuildingPartIndex_ != was && CurrentBuildingPart())
+                LobbyEvents::OnBuildingReadyToBuild().OnNext(P::Handle<Building>(this));
+        })
+        .AddTo(*this);
     ShowAvailableParts();
     // The record as it was found (a fresh one when there was none) is no
     // play: on the account it never outranks another install's.

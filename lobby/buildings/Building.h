@@ -18,7 +18,9 @@ namespace Emberlane {
 //
 // When created it reads its record (damaged text is logged and read as
 // missing); on its first frame it shows its finished parts and the first
-// unfinished one (the current part) and writes its record back.
+// unfinished one (the current part) and writes its record back. A record a
+// synchronisation brings in is read again and shown the same way (a new
+// current part is published as ready to build).
 class Building final : public Zorvik::Platform::Component, public Zorvik::Features::ISavableData {
 public:
     static constexpr const char* kKeyPrefix = "Building_";

@@ -61,6 +61,15 @@ void BuildingManager::Start() {
     // is no play: on the account it never outranks another install's.
     ZKit::SaveLoad::SaveAsDefault(kSaveKey, ProgressText());
     StartRoutine(LoadBuildingAt(currentBuildingIndex_));
+    // Progress another device brought in is gone on from, as after a start.
+    ZKit::SaveLoad::OnChangedBySync()
+        .Subscribe([this](const Zorvik::SaveHandlers::SavedKeys& keys) {
+            if (!keys.contains(kSaveKey)) return;
+            const int was = currentBuildingIndex_;
+            Initialize();
+            if (currentBuildingIndex_ != was) StartRoutine(NextBuilding(currentBuildingIndex_));
+        })
+        .AddTo(*this);
 }
 
 void BuildingManager::OnDestroy() {

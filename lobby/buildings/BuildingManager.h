@@ -22,6 +22,8 @@ namespace Emberlane {
 // reads the progress (a damaged record reads as missing, an index below 0
 // as 0, one past the end as the last building finished); on its first
 // frame it loads the current building and writes the progress it runs on.
+// Progress a synchronisation brings in is read again; when it names another
+// building, that one is loaded in place of the current.
 class BuildingManager final : public Zorvik::Platform::Component, public Zorvik::Features::ISavableData {
 public:
     static constexpr const char* kSaveKey = "BuildingManager";

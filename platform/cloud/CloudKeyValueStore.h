@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,8 +21,14 @@ struct CloudUser {
 };
 
 struct CloudSyncResult {
+    CloudSyncResult() = default;
+    CloudSyncResult(bool ok, std::string why) : success(ok), error(std::move(why)) {}
+
     bool success = false;
     std::string error;
+    // The keys whose value on the device the synchronisation replaced with
+    // the account's: what anyone who read them before must read again.
+    std::set<std::string, std::less<>> changedKeys;
 };
 
 // The values one copy of the store holds under a group of keys; a key it

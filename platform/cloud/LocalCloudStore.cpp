@@ -182,6 +182,18 @@ LocalCloudStore::Value StoredValue(const CloudValue& v) {
     return std::visit([](const auto& x) { return LocalCloudStore::Value(x); }, v);
 }
 
+// The keys of `after` whose value (or type) is not the one `before` held;
+// a stamp or mark alone changes nothing anyone reads.
+std::set<std::string, std::less<>> ChangedValues(const LocalCloudStore::Map& before,
+                                                 const LocalCloudStore::Map& after) {
+    std::set<std::string, std::less<>> changed;
+    for (const auto& [key, entry] : after) {
+        const auto it = before.find(key);
+        if (it == before.end() || !(it->second.value == entry.value)) changed.insert(key);
+    }
+    return changed;
+}
+
 bool WriteStoreFile(const std::filesystem::path& file, const LocalCloudStore::Map& map) {
     std::string error;
     if (TextFile::WriteAtomically(file, StoreText(map), error))
@@ -358,7 +370,9 @@ void LocalCloudStore::Synchronize(SyncCallback done) {
 }
 
 void LocalCloudStore::Answer(SyncCallback done, double lockDeadline) {
+    const Map before = device_;
     auto result = Merge(lockDeadline);
+    if (result && result->success) result->changedKeys = ChangedValues(before, device_);
     if (!result) {  // another install holds the account: try again next frame
         std::weak_ptr<bool> alive = alive_;
         engine_.Service<MainLoopQueue>().Post([this, alive, done = std::move(done), lockDeadline] {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/utilities/ServiceLocator.h"
+#include "economy/inventory/InventoryManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "play/board/GameMapUI.h"
@@ -39,7 +40,13 @@ void BoosterUI::Awake() {
     }
 }
 
-void BoosterUI::Start() { RefreshAmount(); }
+void BoosterUI::Start() {
+    RefreshAmount();
+    // A held count can change behind the bar: a synchronisation brings in
+    // another device's inventory.
+    if (auto* inventory = Zorvik::Features::Inventory::InventoryManager::Instance())
+        inventory->OnInventoryChanged().Subscribe([this] { RefreshAmount(); }).AddTo(*this);
+}
 
 void BoosterUI::RefreshAmount() {
     const int count = UserDataHandlers::CurrentHandler().GetBoostAmount(GetTypeBooster());

@@ -18,7 +18,8 @@ namespace Emberlane {
 // advert, unless the booster can act on the board when it fires. Once the
 // level is won, and once the level clock has run out until a revive adds
 // time, a tap neither fires nor opens the popup. The badge shows the held
-// count: the count badge with one or more, the add badge with none.
+// count, kept up with the inventory: the count badge with one or more, the
+// add badge with none.
 class BoosterUI : public Zorvik::Platform::Component {
 public:
     Zorvik::Platform::Handle<Zorvik::Platform::Button> btnClick;

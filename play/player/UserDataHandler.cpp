@@ -24,6 +24,14 @@ using Zorvik::Platform::Log;
 void UserDataHandler::OnEnable() {
     if (gameObject().IsDestroying()) return;
     SetHandler(*this, *this);
+    ReadLevelIndex();
+    // A counter another device moved on is played from, as after a start.
+    syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const Zorvik::SaveHandlers::SavedKeys& keys) {
+        if (keys.contains(LevelProgress::kCounterKey)) ReadLevelIndex();
+    });
+}
+
+void UserDataHandler::ReadLevelIndex() {
     if (const auto levels = PreloadManager::LevelCount())
         levelIndex_ = LevelProgress::PlayableIndex(ReadCounter(), *levels);
 }

@@ -8,6 +8,7 @@
 #include "economy/inventory/GameItem.h"
 #include "play/player/HandlerManager.h"
 #include "play/player/IUserData.h"
+#include "platform/rx/Subscription.h"
 
 namespace Emberlane {
 
@@ -60,8 +61,11 @@ private:
     void Gain(const std::string& name, int value, const std::string& reason, bool includingBoost);
     // The saved counter, held to 0..N once the level table is in.
     static int ReadCounter();
+    // The playable level of the saved counter, once the level table is in.
+    void ReadLevelIndex();
 
     std::optional<int> levelIndex_;
+    Zorvik::Platform::Subscription syncReload_;
 };
 
 }  // namespace Emberlane

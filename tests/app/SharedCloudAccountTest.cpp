@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -24,6 +27,11 @@ using Json = nlohmann::json;
 // The pointer scripts beside this file.
 const fs::path kScripts = fs::path(__FILE__).parent_path();
 constexpr long long kDay = 86'400;
+// How late a run whose lock the test lets go of during it plays its script:
+// the test lets go as soon as it reads that the first synchronisation has
+// failed, while the game runs on at thousands of frames a second, so the
+// script waits thousands of frames for the account to be free.
+constexpr int kLate = 3000;
 
 // The saved value of `key` in a store file, or null.
 Json Saved(const fs::path& file, const std::string& key) { return EntryValue(StoreEntries(file), key); }
@@ -31,12 +39,39 @@ Json Saved(const fs::path& file, const std::string& key) { return EntryValue(Sto
 // Whether a store entry is held only as a default.
 bool IsDefault(const Json& entry) { return entry.value("default", false) == true; }
 
+// Now and today's 00:00 UTC, in Unix seconds.
+long long NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+long long Today() { return NowSeconds() / kDay * kDay; }
+
+// A store entry saved by play at `written`.
+Json Played(const char* type, const Json& value, long long written) {
+    return Json{{"type", type}, {"value", value}, {"written", written}};
+}
+
+// Adds (or replaces) entries of a store file.
+void AddEntries(const fs::path& file, const Json& entries) {
+    Json doc = ReadJsonFile(file);
+    if (!doc.is_object()) doc = Json{{"version", 1}, {"values", Json::object()}};
+    for (const auto& [key, entry] : entries.items()) doc["values"][key] = entry;
+    std::ofstream(file) << doc.dump() << '\n';
+}
+
+// The dump object at `path`, or null.
+Json DumpObject(const fs::path& dump, const std::string& path) {
+    const Json doc = ReadJsonFile(dump);
+    if (doc.is_object())
+        for (const auto& o : doc["objects"])
+            if (o["path"] == path) return o;
+    return {};
+}
+
 // The text of the dump object at `path`, or nothing.
 std::optional<std::string> DumpText(const fs::path& dump, const std::string& path) {
-    const Json doc = ReadJsonFile(dump);
-    if (!doc.is_object()) return {};
-    for (const auto& o : doc["objects"])
-        if (o["path"] == path && o.contains("text")) return o["text"].get<std::string>();
+    const Json o = DumpObject(dump, path);
+    if (o.is_object() && o.contains("text")) return o["text"].get<std::string>();
     return {};
 }
 
@@ -50,15 +85,36 @@ protected:
     void SetUp() override { fs::remove_all(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs the game headless on `data` and the shared account; its output.
-    std::string Run(const fs::path& data, std::vector<std::string> more) {
+    // The game headless on `data` and the shared account.
+    std::unique_ptr<ChildProcess> Start(const fs::path& data, std::vector<std::string> more) {
         std::vector<std::string> args = {"--headless", "--seed", "1", "--data-dir", data.string(),
                                          "--cloud-dir", cloud.string()};
         args.insert(args.end(), more.begin(), more.end());
-        ChildProcess game(EMBERLANE_BINARY, args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
-        EXPECT_TRUE(game.Started());
+        auto game = std::make_unique<ChildProcess>(EMBERLANE_BINARY, args,
+                                                   ChildProcess::Env{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+        EXPECT_TRUE(game->Started());
+        return game;
+    }
+    // Runs the game to its end; its output.
+    std::string Run(const fs::path& data, std::vector<std::string> more) {
+        return Finish(*Start(data, std::move(more)));
+    }
+    static std::string Finish(ChildProcess& game) {
         EXPECT_EQ(game.Wait(60), 0) << game.Output();
         return game.Output();
+    }
+    // Runs the game while another process holds the account's lock, which
+    // it lets go of once the game's first synchronisation has failed: the
+    // game starts cut off, and its later synchronisations find the account
+    // free.
+    std::string RunCutOffAtItsStart(const fs::path& data, std::vector<std::string> more) {
+        fs::create_directories(cloud);
+        std::optional<Platform::FileLock> other(std::in_place, cloud / "account.json.lock");
+        EXPECT_TRUE(other->Held()) << other->Error();
+        auto game = Start(data, std::move(more));
+        EXPECT_TRUE(game->WaitForLine("Load cloud result: False")) << game->Output();
+        other.reset();
+        return Finish(*game);
     }
     // A pointer script of tests/app with every action `frames` later.
     fs::path Delayed(const std::string& script, int frames) {
@@ -153,13 +209,9 @@ TEST_F(SharedCloudAccountTest, ANewInstallCutOffAtItsFirstStartKeepsTheAccountsP
 // the account free and opens the daily reward panel. B's day is the later
 // one and is taken whole: the gift is there unless B took it.
 TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffOutranksTheAccountsEarlierDay) {
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const long long today = now / kDay * kDay;
+    const long long today = Today();
     // Saved yesterday by an install that played.
-    auto played = [&](const char* type, const Json& value) {
-        return Json{{"type", type}, {"value", value}, {"written", today - kDay + 3600}};
-    };
+    auto played = [&](const char* type, const Json& value) { return Played(type, value, today - kDay + 3600); };
     const Json account = {{"LevelGamePlay", played("int", 4)},
                           {"daily_time", played("string", std::to_string(today - kDay))},
                           {"DAILY_REWARD_FREE_CLAIMED", played("bool", true)},
@@ -301,6 +353,149 @@ TEST_F(SharedCloudAccountTest, AFirstLobbyCutOffKeepsTheAccountsBuildings) {
     const Json merged = StoreEntries(cloud / "account.json");
     for (const auto& [key, entry] : account.items()) EXPECT_EQ(merged[key], entry) << key;
     EXPECT_EQ(Saved(b / "cloud-device.json", "Building_Bakery(Clone)"), account["Building_Bakery(Clone)"]["value"]);
+}
+
+// The account holds 5000 coins and five auto-packs, saved by play. Install
+// B, a new install, wins the first level and taps Next in a run whose first
+// synchronisation did not bring them in: it started cut off (the lock let
+// go once that synchronisation had failed) from an account on which install
+// A had won the first level, or another install saved them after it (they
+// are written into the account while B runs). The synchronisation after the win brings them in,
+// and B plays on from them: the next level's HUD shows 5010 coins and the
+// bar five auto-packs, and its save of the coins keeps them, on the device
+// and, after B's next start, in the account.
+TEST_F(SharedCloudAccountTest, ALaterSynchronisationOfTheRunBringsInTheAccountsProgress) {
+    struct Case {
+        const char* name;
+        bool cutOffAtItsStart;  // else the account gains them while B runs
+    };
+    const Case cases[] = {{"B starts cut off", true}, {"another install saves while B runs", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path a = dir / "A", b = dir / "B";
+        if (c.cutOffAtItsStart)
+            Run(a, {"--frames", "400", "--pointer-script", (kScripts / "WinFirstLevel.pointer").string()});
+        const long long written = c.cutOffAtItsStart ? NowSeconds() - 3600 : NowSeconds();
+        const Json progress = {
+            {"Coin", Played("int", 5000, written)},
+            {"inventory_items", Played("string", Json{{"AutoPack", R"({"Quantity":5})"}}.dump(), written)}};
+        const std::vector<std::string> args = {"--frames", std::to_string(kLate + 700), "--pointer-script",
+                                               Delayed("WinAndNext.pointer", kLate).string(), "--dump-scene",
+                                               (dir / "b.json").string()};
+        std::string out;
+        if (c.cutOffAtItsStart) {
+            AddEntries(cloud / "account.json", progress);
+            out = RunCutOffAtItsStart(b, args);
+            EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+        } else {
+            auto game = Start(b, args);
+            EXPECT_TRUE(game->WaitForLine("Load cloud result: True")) << game->Output();
+            // A hold on the lock keeps B's later synchronisation out while the account is written.
+            {
+                Platform::FileLock other(cloud / "account.json.lock");
+                ASSERT_TRUE(other.Held()) << other.Error();
+                AddEntries(cloud / "account.json", progress);
+            }
+            out = Finish(*game);
+        }
+        ASSERT_NE(out.find("Sync success"), std::string::npos) << "the synchronisation after the win: " << out;
+        EXPECT_EQ(DumpText(dir / "b.json", "LevelHud(Clone)/TopPanel/LevelText"), "2");
+        EXPECT_EQ(DumpText(dir / "b.json", "LevelHud(Clone)/Coins/Text"), "5010");
+        EXPECT_EQ(DumpText(dir / "b.json", "BoosterBar(Clone)/Bar/AutoPackBooster/Amount/Text"), "5");
+        EXPECT_EQ(Saved(b / "cloud-device.json", "Coin"), 5010);
+        EXPECT_EQ(Saved(b / "cloud-device.json", "inventory_items"), progress["inventory_items"]["value"]);
+
+        const std::string again = Run(b, {"--frames", "120"});
+        EXPECT_NE(again.find("Load cloud result: True"), std::string::npos) << again;
+        EXPECT_EQ(Saved(cloud / "account.json", "Coin"), 5010);
+        EXPECT_EQ(Saved(cloud / "account.json", "inventory_items"), progress["inventory_items"]["value"]);
+        EXPECT_EQ(Saved(cloud / "account.json", "LevelGamePlay"), 1);
+    }
+}
+
+// The account's free gift of today was taken (1000 coins). Install B, which
+// holds only a level counter of 4 and so opens the lobby, starts cut off
+// and finds a day of its own with the gift there; it opens the daily panel
+// and closes it, which synchronises with the account now free; it opens the
+// panel again and taps Claim. The account's day has come in: the gift is
+// shown as taken and nothing is paid, now or after B's next start.
+TEST_F(SharedCloudAccountTest, ADaysGiftTakenOnTheAccountIsNotPaidAgainAfterALaterSynchronisation) {
+    const long long today = Today();
+    const long long written = std::max(today, NowSeconds() - 3600);
+    auto played = [&](const char* type, const Json& value) { return Played(type, value, written); };
+    char date[32];
+    const std::time_t midnight = static_cast<std::time_t>(today);
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S.0000000Z", std::gmtime(&midnight));
+    const Json account = {{"LevelGamePlay", played("int", 4)},
+                          {"Coin", played("int", 1000)},
+                          {"daily_time", played("string", std::to_string(today))},
+                          {"DAILY_REWARD_LAST_DATE", played("string", date)},
+                          {"DAILY_REWARD_FREE_CLAIMED", played("bool", true)},
+                          {"DAILY_REWARD_LAST_AD", played("int", -1)},
+                          {"DAILY_REWARD_CURRENT_WATCHED_ADS", played("int", 0)},
+                          {"DAILY_REWARD_CURRENT_PACKAGE", played("int", 0)}};
+    const fs::path b = dir / "B";
+    fs::create_directories(cloud);
+    fs::create_directories(b);
+    AddEntries(cloud / "account.json", account);
+    AddEntries(b / "cloud-device.json", {{"LevelGamePlay", account["LevelGamePlay"]}});
+
+    const std::string out = RunCutOffAtItsStart(
+        b, {"--frames", std::to_string(kLate + 260), "--pointer-script",
+            Delayed("LobbyDailyGiftTwice.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
+    EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+    ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
+    const std::string gift = "LobbyCanvas/LobbyWidgets/DailyRewardPanel(Clone)/Panel/FreeReward/";
+    EXPECT_EQ(DumpObject(dir / "b.json", gift + "Countdown")["active"], true) << "the gift is shown as taken";
+    EXPECT_EQ(DumpObject(dir / "b.json", gift + "ClaimButton")["active"], false);
+    EXPECT_EQ(DumpText(dir / "b.json", "LobbyCanvas/CurrencyBar/Coins/Text"), "1000");
+    EXPECT_EQ(Saved(b / "cloud-device.json", "Coin"), 1000) << "no second gift";
+    EXPECT_EQ(Saved(b / "cloud-device.json", "DAILY_REWARD_FREE_CLAIMED"), true);
+
+    const std::string again = Run(b, {"--frames", "120"});
+    EXPECT_NE(again.find("Load cloud result: True"), std::string::npos) << again;
+    EXPECT_EQ(Saved(cloud / "account.json", "Coin"), 1000);
+    EXPECT_EQ(Saved(cloud / "account.json", "DAILY_REWARD_FREE_CLAIMED"), true);
+}
+
+// The account holds 10 bricks and 4 of them placed in the Bakery's
+// foundation, which needs 10. Install B, which holds only a level counter
+// of 4, opens the lobby cut off (an empty Bakery, no bricks), opens and
+// closes the daily panel, which synchronises with the account now free, and
+// holds the build button. It builds on the account's foundation: 6 bricks
+// finish it and 4 are left, on the device and, after B's next start, in the
+// account.
+TEST_F(SharedCloudAccountTest, ALobbyBuildsOnTheAccountsBuildingAfterALaterSynchronisation) {
+    const long long written = NowSeconds() - 3600;
+    const Json account = {
+        {"LevelGamePlay", Played("int", 4, written)},
+        {"Brick", Played("int", 10, written)},
+        {"Building_Bakery(Clone)", Played("string", R"({"buildingPartCurrentBricks":[4,0,0,0]})", written)},
+        {"BuildingManager",
+         Played("string", R"({"currentBuildingIndex":0,"isLastBuildingCompleted":false})", written)}};
+    const fs::path b = dir / "B";
+    fs::create_directories(cloud);
+    fs::create_directories(b);
+    AddEntries(cloud / "account.json", account);
+    AddEntries(b / "cloud-device.json", {{"LevelGamePlay", account["LevelGamePlay"]}});
+
+    const std::string out = RunCutOffAtItsStart(
+        b, {"--frames", std::to_string(kLate + 660), "--pointer-script",
+            Delayed("LobbyBuildAfterASync.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
+    EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
+    ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
+    EXPECT_EQ(DumpObject(dir / "b.json", "LobbyCanvas/BuildingPlot/Bakery(Clone)/Walls")["active"], true)
+        << "the foundation is built";
+    const Json built = R"({"buildingPartCurrentBricks":[10,0,0,0]})";
+    EXPECT_EQ(Saved(b / "cloud-device.json", "Building_Bakery(Clone)"), built);
+    EXPECT_EQ(Saved(b / "cloud-device.json", "Brick"), 4);
+
+    const std::string again = Run(b, {"--frames", "120"});
+    EXPECT_NE(again.find("Load cloud result: True"), std::string::npos) << again;
+    EXPECT_EQ(Saved(cloud / "account.json", "Building_Bakery(Clone)"), built);
+    EXPECT_EQ(Saved(cloud / "account.json", "Brick"), 4);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include "core/save/CloudSaveHandler.h"
 #include "core/save/PlayerPrefSaveHandler.h"
@@ -9,6 +10,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Zorvik {
 namespace {
@@ -148,6 +150,43 @@ TEST_F(SaveHandlerTest, ManualSyncNeedsAnAvailableAccount) {
     StepFrame();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sync failed"));
     EXPECT_EQ(successes(), 2) << "a failed synchronisation logs no success";
+}
+
+// Another install saves; this one's synchronisations tell, through the
+// facade, the keys whose values they brought in: a manual one, and a first
+// one whose answer comes after its limit, when the game has loaded.
+TEST_F(SaveHandlerTest, ASynchronisationTellsTheKeysItBroughtIn) {
+    using Keys = SaveHandlers::SavedKeys;
+    Testing::TwoInstalls installs(engine());
+    std::vector<Keys> heard;
+    auto listening = ZKit::SaveLoad::OnChangedBySync().Subscribe([&](const Keys& keys) { heard.push_back(keys); });
+
+    ZKit::SaveLoad::Save("Coin", 200);
+    clock().Advance(1);
+    installs.Other().SetInt("Coin", 5000);
+    installs.Other().SetString("name", "ada");
+    installs.SyncOther();
+    ZKit::SaveLoad::Save("Star", 3);
+    ZKit::SaveLoad::ManualSync();
+    StepFrame();
+    EXPECT_EQ(heard, (std::vector<Keys>{{"Coin", "name"}}));
+    EXPECT_EQ(ZKit::SaveLoad::Load("Coin", 0), 5000);
+    clock().Advance(1);
+    ZKit::SaveLoad::Save("Coin", 5010);
+    ZKit::SaveLoad::ManualSync();
+    StepFrame();
+    EXPECT_EQ(heard.size(), 1u) << "the device's own later write stands: nothing came in";
+
+    installs.Other().SetInt("Brick", 50);
+    installs.SyncOther();
+    engine().Service<CloudStoreService>().Local()->Script().delaySeconds = CloudSaveHandler::kFirstSyncLimit + 2;
+    bool done = false;
+    engine().PersistentHost().Start(RunInit(*engine().Service<ZKitRuntime>().saveHandler, done));
+    StepSeconds(CloudSaveHandler::kFirstSyncLimit + 0.1);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(heard.size(), 1u);
+    StepSeconds(2);
+    EXPECT_EQ(heard.back(), Keys{"Brick"});
 }
 
 TEST_F(SaveHandlerTest, FacadeBeforeAnyHandler) {

@@ -5,8 +5,11 @@
 
 #include "economy/currency/GameCurrency.h"
 #include "economy/currency/GameCurrencyManager.h"
+#include "core/sdk/ZKit.h"
 #include "economy/currency/RefillableCurrency.h"
+#include "economy/hearts/HeartCurrency.h"
 #include "tests/economy/EconomyTestSupport.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Zorvik::Features {
 namespace {
@@ -212,6 +215,48 @@ TEST_F(GameCurrencyTest, RegistryFindsByDisplayNameInSetupOrder) {
     StepFrame();
     EXPECT_EQ(GameCurrencyManager::Instance(), nullptr);
     EXPECT_FALSE(GameCurrencyManager::TryGetCurrencyByName("Gold", found));
+}
+
+// Another install saves coins and hearts (with a refill under way and an
+// unlimited period); a synchronisation brings them in. Each currency reads
+// them again as at a start, tells its views by a record of the change, and
+// saves on from them.
+TEST_F(GameCurrencyTest, ACurrencyReadsAgainWhatASynchronisationBroughtIn) {
+    Platform::Testing::TwoInstalls installs(engine());
+    auto coin = Make<GameCurrency>("Coin");
+    coin->defaultValue = 200;
+    auto hearts = Make<Emberlane::HeartCurrency>("Heart");
+    hearts->maxValue = 5;
+    hearts->defaultValue = 5;
+    hearts->interval = 1800;
+    coin->LoadData();
+    hearts->LoadData();
+    std::vector<std::string> records;
+    for (auto* c : {static_cast<GameCurrency*>(coin.get()), static_cast<GameCurrency*>(hearts.get())})
+        c->OnValueUpdate()
+            .Subscribe([&records](const GameCurrency::ValueChangeData& d) {
+                records.push_back(d.Reason + " " + std::to_string(d.OldValue) + (d.Delta >= 0 ? " +" : " ") +
+                                  std::to_string(d.Delta) + " = " + std::to_string(d.Current));
+            })
+            .AddTo(subs);
+
+    clock().Advance(1);
+    installs.Other().SetInt("Coin", 5000);
+    installs.Other().SetInt("Coin_total", 4800);
+    installs.Other().SetInt("Heart", 2);
+    installs.Other().SetString("time_Heart", std::to_string(static_cast<long long>(kNow) - 600));
+    installs.Other().SetString("unlimitedEndTime_Heart", std::to_string(static_cast<long long>(kNow) + 3600));
+    installs.BringIn();
+
+    EXPECT_EQ(coin->Value(), 5000);
+    EXPECT_EQ(coin->TotalValue(), 4800);
+    EXPECT_EQ(hearts->Value(), 2);
+    EXPECT_NEAR(hearts->TimeTilNextRefill().Value(), 1199, 0.1) << "601 s into its interval";
+    EXPECT_TRUE(hearts->HasUnlimitedHeart());
+    EXPECT_EQ(records, (std::vector<std::string>{"cloud_sync 200 +4800 = 5000", "cloud_sync 5 -3 = 2"}));
+    coin->GainValue(10, "ContinueLevel");
+    EXPECT_EQ(ZKit::SaveLoad::Load("Coin", 0), 5010);
+    EXPECT_EQ(ZKit::SaveLoad::Load("time_Heart", std::string()), std::to_string(static_cast<long long>(kNow) - 600));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/sdk/ZKit.h"
 #include "economy/currency/GameCurrency.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/items/CurrencyBoost.h"
 #include "economy/items/GameTimeBonus.h"
 #include "tests/economy/EconomyTestSupport.h"
 #include "tests/support/TempContentFolder.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Zorvik::Features::Inventory {
 namespace {
@@ -75,6 +77,28 @@ protected:
     Platform::Testing::TempContentFolder content;
     LogCapture log;
 };
+
+// Another install's inventory comes in by a synchronisation: the inventory
+// restores from it as at a start (an item it does not hold is gone, not
+// kept at the count held before), says it changed, and saves on from it.
+TEST_F(InventoryManagerTest, ARecordASynchronisationBringsInReplacesWhatWasHeld) {
+    EconomyRuns runs(content.Path());
+    Platform::Testing::TwoInstalls installs(runs.engine());
+    auto& inventory = StartInventory(runs);
+    ASSERT_TRUE(inventory.AddItem("Defrost", 3));
+    int changes = 0;
+    CompositeSubscription subs;
+    inventory.OnInventoryChanged().Subscribe([&] { ++changes; }).AddTo(subs);
+    runs.clock().Advance(1);
+    installs.Other().SetString("inventory_items", Json{{"Shuffle", R"({"Quantity":4})"}}.dump());
+    installs.BringIn();
+    EXPECT_EQ(HeldItems(inventory), (Held{{"Shuffle", 4}}));
+    EXPECT_GE(changes, 1);
+    ASSERT_TRUE(inventory.AddItem("Defrost", 1));
+    EXPECT_EQ(HeldItems(inventory), (Held{{"Shuffle", 4}, {"Defrost", 1}}));
+    EXPECT_EQ(Json::parse(ZKit::SaveLoad::Load("inventory_items", std::string())),
+              (Json{{"Shuffle", R"({"Quantity":4})"}, {"Defrost", R"({"Quantity":1})"}}));
+}
 
 TEST_F(InventoryManagerTest, SavedTextAfterAddsRemovesAndUsesAndItsReloadAfterARestart) {
     EconomyRuns runs(content.Path());

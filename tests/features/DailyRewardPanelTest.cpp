@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/sdk/ZKit.h"
+#include "features/dailyreward/SavedDailyRewardData.h"
 #include "features/dailyreward/ui/DailyRewardTemplates.h"
 #include "features/dailyreward/ui/DailyRewardUIController.h"
 #include "platform/ads/AdsMediation.h"
@@ -16,6 +18,7 @@
 #include "tests/support/FullBoosterReward.h"
 #include "tests/support/MetaWorld.h"
 #include "tests/support/ShownToasts.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
@@ -222,6 +225,44 @@ TEST_F(DailyRewardRefusalTest, ARewardWithNoRoomIsToldAndAsksForNoAdvert) {
     EXPECT_EQ(gift->granted, 1);
     EXPECT_EQ(advertReward->granted, 1);
     EXPECT_EQ(States(), (std::vector<RewardState>{RewardState::Claimed, RewardState::ReadyToClaim}));
+}
+
+// The panel is open on this install's own day, the gift there to claim,
+// when a synchronisation brings in the account's day with the gift taken
+// (and its coins): the open panel shows the gift taken at once, and a claim
+// pays nothing.
+TEST(DailyRewardPanelSyncTest, TheDayASynchronisationBringsInShowsInTheOpenPanel) {
+    using Saved = Features::Rewards::DailyReward::SavedDailyRewardData;
+    LogCapture log;
+    MetaWorld world;
+    Platform::Testing::TwoInstalls installs(world.engine());
+    world.coin->LoadData();
+    world.clock().Set(kJan1 + 3600);
+    auto& daily = world.Daily({MetaWorld::Package(MetaWorld::Coins(world.coin, 50), {})});
+    auto panelObject = world.engine().Instantiate(DailyRewardTemplates::kPanel);
+    auto* panel = panelObject->GetComponent<DailyRewardUIController>();
+    panelObject->SetActive(true);
+    world.StepFrames(2);
+    auto* free = panel->freeRewardUI.Get();
+    ASSERT_EQ(free->State(), RewardState::ReadyToClaim);
+
+    world.clock().Advance(1);
+    auto& other = installs.Other();
+    other.SetString(ZKit::Calendar::DAILY_TIME, std::to_string(static_cast<long long>(kJan1)));
+    other.SetString(Saved::kLastDate, Saved::FormatDate(kJan1 + 60));
+    other.SetBool(Saved::kFreeClaimed, true);
+    other.SetInt(Saved::kLastAd, -1);
+    other.SetInt(Saved::kWatchedAds, 0);
+    other.SetInt(Saved::kPackage, 0);
+    other.SetInt("Coin", 1000);
+    installs.BringIn();
+
+    EXPECT_EQ(free->State(), RewardState::Claimed);
+    EXPECT_FALSE(free->claimButton.Get()->Interactable());
+    EXPECT_TRUE(free->countdownText.Get()->gameObject().ActiveSelf());
+    EXPECT_FALSE(daily.ClaimFreeReward());
+    EXPECT_EQ(world.coin->Value(), 1000);
+    EXPECT_EQ(ZKit::SaveLoad::Load("Coin", 0), 1000);
 }
 
 }  // namespace

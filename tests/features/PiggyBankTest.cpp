@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "tests/support/MetaWorld.h"
 #include "tests/support/TempContentFolder.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
@@ -30,6 +31,20 @@ protected:
     LogCapture log;
     MetaWorld world;
 };
+
+// Another install's bank comes in by a synchronisation: the bank shows it
+// and accumulates on from it.
+TEST_F(PiggyBankTest, TheAmountASynchronisationBringsInIsAccumulatedOn) {
+    Platform::Testing::TwoInstalls installs(world.engine());
+    auto& bank = MakeBank();
+    bank.Accumulate(20);
+    world.clock().Advance(1);
+    installs.Other().SetInt(PiggyBankManager::kSaveKey, 260);
+    installs.BringIn();
+    EXPECT_EQ(bank.CurrentAmount().Value(), 260);
+    bank.Accumulate(10);
+    EXPECT_EQ(Saved(), 270);
+}
 
 TEST_F(PiggyBankTest, MilestoneTable) {
     struct Case {

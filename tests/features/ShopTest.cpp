@@ -29,6 +29,7 @@
 #include "tests/support/BootedLevel.h"
 #include "tests/support/MetaWorld.h"
 #include "tests/support/ShownToasts.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
@@ -186,6 +187,21 @@ TEST_F(ShopTest, TwoPressesPayOnce) {
     EXPECT_EQ(world.star->Value(), 5);
     EXPECT_EQ(pack->RewardCount(), 1);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"Not enough Coin"});
+}
+
+// Another install's grants of a pack come in by a synchronisation: the
+// pack counts on from them.
+TEST_F(ShopTest, AGrantCountASynchronisationBringsInIsCountedOn) {
+    Platform::Testing::TwoInstalls installs(world.engine());
+    auto pack = MakePack<FreeShopItemPack>("Gift");
+    pack->LoadData();
+    ASSERT_TRUE(pack->Reward());
+    world.clock().Advance(1);
+    installs.Other().SetInt(std::string(ShopItemPack::kKeyPrefix) + "Gift", 3);
+    installs.BringIn();
+    EXPECT_EQ(pack->RewardCount(), 3);
+    ASSERT_TRUE(pack->Reward());
+    EXPECT_EQ(Saved("Gift"), 4);
 }
 
 TEST_F(ShopTest, AFreePackIsAlwaysShownAndGrantsAtEveryPress) {

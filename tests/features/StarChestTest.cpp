@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
@@ -34,6 +35,25 @@ protected:
     LogCapture log;
     MetaWorld world;
 };
+
+// A synchronisation brings in another install's stars and chest record at
+// once: the chest takes the record (progress, goal and drawn rewards) and
+// writes none of its own over it.
+TEST_F(StarChestTest, TheRecordASynchronisationBringsInIsTheOneKept) {
+    Platform::Testing::TwoInstalls installs(world.engine());
+    world.star->LoadData();
+    auto& chest = MakeChest();
+    const std::string record =
+        R"({"currentProgress":40,"currentGoalAmount":150,"hasUnclaimedReward":false,"currentRewardIndices":[2,1,0]})";
+    world.clock().Advance(1);
+    installs.Other().SetInt("Star", 40);
+    installs.Other().SetString(StarChestManager::kSaveKey, record);
+    installs.BringIn();
+    EXPECT_EQ(chest.Data()->CurrentProgress(), 40);
+    EXPECT_EQ(chest.Data()->CurrentGoalAmount(), 150);
+    EXPECT_EQ(chest.Data()->CurrentRewardIndices(), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(Saved(), record);
+}
 
 TEST_F(StarChestTest, StarsBelowAtAndAboveTheGoal) {
     struct Case {

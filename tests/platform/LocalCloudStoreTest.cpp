@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,34 @@ TEST_F(LocalCloudStoreTest, TwoInstallsShareOneAccountAndTheLaterWriteWins) {
     EXPECT_EQ(b->GetInt("coins"), 99);
     EXPECT_EQ(b->GetString("name"), "ada");
     EXPECT_TRUE(b->HasKey("name"));
+}
+
+// A synchronisation names the keys whose device value it replaced with the
+// account's; a key the device won, or one whose value came back unchanged
+// (another stamp), is not named, and a failed synchronisation names none.
+TEST_F(LocalCloudStoreTest, ASynchronisationNamesTheKeysWhoseValueItBroughtIn) {
+    using Keys = std::set<std::string, std::less<>>;
+    auto a = Install("a.json");
+    auto b = Install("b.json");
+    b->SetString("name", "bob");
+    clock().Advance(5);
+    a->SetInt("coins", 10);
+    a->SetString("name", "ada");
+    a->SetBool("same", true);
+    EXPECT_EQ(Sync(*a).changedKeys, Keys{}) << "nothing came in";
+    clock().Advance(5);
+    b->SetInt("coins", 99);
+    b->SetBool("same", true);
+    EXPECT_EQ(Sync(*b).changedKeys, Keys{"name"});
+    EXPECT_EQ(Sync(*b).changedKeys, Keys{});
+    EXPECT_EQ(Sync(*a).changedKeys, Keys{"coins"});
+    b->SetInt("coins", 7);
+    EXPECT_TRUE(Sync(*b).success);
+    a->Script().answer = CloudScript::Answer::Fail;
+    const CloudSyncResult failed = Sync(*a);
+    EXPECT_FALSE(failed.success);
+    EXPECT_EQ(failed.changedKeys, Keys{});
+    EXPECT_EQ(a->GetInt("coins"), 99);
 }
 
 // A device that missed a synchronisation writes its old value again; only a

@@ -340,5 +340,15 @@ TEST_F(BoosterTest, TheBadgeShowsTheHeldCountAfterARestart) {
     EXPECT_TRUE(BadgeShows(*world().template FindAllActive<AutoPackBoosterUI>().at(0), 4));
 }
 
+// A held count that changes behind the bar (a grant, or the inventory
+// restored from a record a synchronisation brought in) shows at once.
+TEST_F(BoosterTest, TheBadgeKeepsUpWithTheInventory) {
+    StartOn(Mixed());
+    auto& shuffle = Booster<ShuffleBooster>();
+    ASSERT_TRUE(BadgeShows(shuffle, 0));
+    Data().AddBooster(BoosterType::Shuffle, 2, "");
+    EXPECT_TRUE(BadgeShows(shuffle, 2));
+}
+
 }  // namespace
 }  // namespace Emberlane

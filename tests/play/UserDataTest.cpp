@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sdk/ZKit.h"
 #include "economy/currency/GameCurrency.h"
 #include "economy/currency/GameCurrencyManager.h"
 #include "economy/hearts/HeartCurrency.h"
@@ -17,6 +18,7 @@
 #include "play/player/UserDataHandler.h"
 #include "tests/economy/EconomyTestSupport.h"
 #include "tests/support/TempContentFolder.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
@@ -154,6 +156,20 @@ TEST_F(UserDataTest, ABoostWithoutAnInventoryIsLoggedAndTheGainGoesOnUnboosted) 
     data.AddBrick(50, "BrickComplete", true);
     EXPECT_EQ(brick->Value(), 50);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Error calculating boosted amount for Brick: "));
+}
+
+// Another install's level counter comes in by a synchronisation: the level
+// played next is the one it names.
+TEST_F(UserDataTest, ALevelCounterASynchronisationBringsInIsPlayedOn) {
+    Zorvik::Platform::Testing::TwoInstalls installs(runs->engine());
+    UserDataHandler& data = StartHandler(20);
+    data.SetCurrentLevelIndex(1);
+    ASSERT_EQ(data.GetCurrentLevelIndex(false), 1);
+    runs->clock().Advance(1);
+    installs.Other().SetInt("LevelGamePlay", 5);
+    installs.BringIn();
+    EXPECT_EQ(data.GetCurrentLevelIndex(true), 5);
+    EXPECT_EQ(data.GetCurrentLevelIndex(false), 5);
 }
 
 TEST_F(UserDataTest, CoinPaymentsAndHeartConsumption) {
