@@ -9,11 +9,12 @@
 #include "features/dailyreward/SavedDailyRewardData.h"
 
 namespace Zorvik::Features::Rewards::DailyReward {
+
+using Saved = SavedDailyRewardData;
+
 namespace {
 
 using Platform::CloudRecord;
-using Saved = SavedDailyRewardData;
-constexpr double kDay = 86'400;
 
 // The value under `key`, or `missing` when it is absent or of another type.
 template <class T>
@@ -36,7 +37,7 @@ struct DayState {
 DayState Read(const CloudRecord& record) {
     DayState s;
     s.reset = Saved::ParseDate(ValueOr<std::string>(record, Saved::kLastDate, ""));
-    if (s.reset) s.day = std::floor(*s.reset / kDay);
+    if (s.reset) s.day = std::floor(*s.reset / Saved::kDaySeconds);
     s.lastAd = std::max(-1, ValueOr<std::int32_t>(record, Saved::kLastAd, -1));
     s.watched = std::max(0, ValueOr<std::int32_t>(record, Saved::kWatchedAds, 0));
     s.taken = ValueOr<bool>(record, Saved::kFreeClaimed, false);

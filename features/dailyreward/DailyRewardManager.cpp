@@ -18,7 +18,6 @@ using Saved = SavedDailyRewardData;
 
 namespace {
 Platform::Handle<DailyRewardManager> g_instance;
-constexpr double kDay = 86'400;
 }
 
 DailyRewardManager* DailyRewardManager::Instance() { return g_instance.Get(); }
@@ -104,7 +103,7 @@ void DailyRewardManager::Begin() {
 bool DailyRewardManager::ResetMissed() const {
     if (!status_) return false;
     const auto handled = static_cast<double>(ZKit::Calendar::GetSaveDaily());
-    if (std::floor(engine().UtcNow() / kDay) < std::floor(handled / kDay)) return false;
+    if (std::floor(engine().UtcNow() / Saved::kDaySeconds) < std::floor(handled / Saved::kDaySeconds)) return false;
     return !Saved::HasLastDate() || status_->LastRewardDate() < handled;
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr const char* kLastAd = "DAILY_REWARD_LAST_AD";
     static constexpr const char* kWatchedAds = "DAILY_REWARD_CURRENT_WATCHED_ADS";
     static constexpr const char* kPackage = "DAILY_REWARD_CURRENT_PACKAGE";
+    // The seconds of one UTC day, by which saved moments are told apart.
+    static constexpr double kDaySeconds = 86'400;
 
     static DailyRewardStatus LoadStatus(double now);
     // The status as play (or a repair of what was read) left it. The day's
