@@ -142,7 +142,16 @@ void DailyRewardManager::HandleDailyReset() {
         pendingReset_ = true;
         return;
     }
+    if (DayBegun()) return;
     ResetDailyRewards();
+}
+
+// A day another install reset, brought in by a synchronisation while this
+// clock still read the day before, has begun when this clock reaches it.
+bool DailyRewardManager::DayBegun() const {
+    if (!status_ || !Saved::HasLastDate()) return false;
+    return std::floor(status_->LastRewardDate() / Saved::kDaySeconds) >=
+           std::floor(engine().UtcNow() / Saved::kDaySeconds);
 }
 
 void DailyRewardManager::SetupNewRewardPackage() {

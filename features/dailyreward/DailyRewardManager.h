@@ -94,6 +94,8 @@ private:
     void ResetDailyRewards();
     void ClampToPackage();
     bool ResetMissed() const;
+    // Whether the saved day's last reset falls on today or later.
+    bool DayBegun() const;
     void Save() const;
     // The advert item after the last claimed one, or null.
     const AdsRewardsPackage* NextAdItem() const;

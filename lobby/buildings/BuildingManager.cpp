@@ -97,6 +97,9 @@ P::Routine BuildingManager::LoadBuildingAt(int index) {
     auto op = loader.InstantiateAsync(key, parent ? &parent->transform() : nullptr);
     currentBuildingHandle_ = op;
     co_await op;
+    // Released for a later load (progress a synchronisation brought in):
+    // that one decides.
+    if (currentBuildingHandle_ != op) co_return;
     if (!op->Succeeded() || !op->Result()) {
         P::Log::Error(TextFormat::Format("Failed to load building at index {0}: {1}", index, op->Error()));
         if (currentBuildingHandle_ == op) currentBuildingHandle_.reset();

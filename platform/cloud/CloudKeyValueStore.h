@@ -27,7 +27,8 @@ struct CloudSyncResult {
     bool success = false;
     std::string error;
     // The keys whose value on the device the synchronisation replaced with
-    // the account's: what anyone who read them before must read again.
+    // the account's, even when it failed after that: what anyone who read
+    // them before must read again.
     std::set<std::string, std::less<>> changedKeys;
 };
 

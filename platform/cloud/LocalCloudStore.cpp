@@ -372,7 +372,9 @@ void LocalCloudStore::Synchronize(SyncCallback done) {
 void LocalCloudStore::Answer(SyncCallback done, double lockDeadline) {
     const Map before = device_;
     auto result = Merge(lockDeadline);
-    if (result && result->success) result->changedKeys = ChangedValues(before, device_);
+    // A write of the account that failed after the merge still leaves the
+    // account's values in the device copy.
+    if (result) result->changedKeys = ChangedValues(before, device_);
     if (!result) {  // another install holds the account: try again next frame
         std::weak_ptr<bool> alive = alive_;
         engine_.Service<MainLoopQueue>().Post([this, alive, done = std::move(done), lockDeadline] {

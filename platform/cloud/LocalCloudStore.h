@@ -38,8 +38,9 @@ struct CloudScript {
 // one that ranks first, as above), or a new one written now. Opening the
 // store removes the temporary files of saves of either file that never
 // finished. Without paths both live in memory. The account is available when
-// its folder can be used. A successful synchronisation's result names the
-// keys whose device value it replaced with the account's.
+// its folder can be used. A synchronisation's result names the keys whose
+// device value it replaced with the account's (one that failed to write the
+// account after the merge too).
 //
 // File shape: {"version":1,"values":{"key":{"type":"int","value":3,"written":1767225600.5}}},
 // one entry a line; an entry held only as a default also has "default":true

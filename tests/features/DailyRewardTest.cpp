@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "features/dailyreward/DailyRecordMerge.h"
 #include "features/dailyreward/DailyRewardManager.h"
 #include "features/dailyreward/SavedDailyRewardData.h"
 #include "platform/base/Log.h"
+#include "platform/cloud/CloudStoreService.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
 
 using namespace Zorvik;
 using Features::Rewards::DailyReward::AdsProgressEvent;
+using Features::Rewards::DailyReward::DailyRecordMerge;
 using Features::Rewards::DailyReward::SavedDailyRewardData;
 using Platform::LogCapture;
 using Testing::AdsRewardsPackage;
@@ -244,6 +248,62 @@ TEST_F(DailyRewardTest, AClockBehindTheHandledDayResetsNothingUntilItReachesIt) 
         EXPECT_EQ(ZKit::SaveLoad::Load(ZKit::Calendar::DAILY_TIME, ""), std::to_string(static_cast<long long>(handled)));
         EXPECT_TRUE(daily->ClaimFreeReward());
         EXPECT_EQ(world.coin->Value(), coins + 50);
+    }
+}
+
+// This install's clock runs behind another's: a synchronisation late on its
+// day brings in the other install's next day, already reset there, with its
+// gift taken. When this clock reaches that day's midnight, the day it holds
+// has begun already: nothing is reset and the gift is not paid again.
+TEST_F(DailyRewardTest, ADayASynchronisationBroughtInIsNotResetAgainAtItsMidnight) {
+    struct Case {
+        const char* name;
+        double behind;  // how far this clock is behind the other's
+    };
+    const Case cases[] = {{"a minute behind", 60}, {"hours behind", 9 * 3600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Restart();
+        Platform::Testing::TwoInstalls installs(world.engine());
+        DailyRecordMerge::Register(world.engine().Service<Platform::CloudStoreService>().Store());
+        DailyRecordMerge::Register(installs.Other());
+        world.coin->LoadData();
+        const double midnight = kJan1 + kDay;
+        world.clock().Set(midnight - c.behind + 1);
+        auto& daily = world.Daily(OnePackage());
+        ASSERT_FALSE(daily.HasTakenFreeReward()) << "this install's own day";
+
+        // The other install's clock already reads the next day; it reset it and took its gift.
+        world.clock().Advance(1);
+        auto& other = installs.Other();
+        other.SetString(ZKit::Calendar::DAILY_TIME, std::to_string(static_cast<long long>(midnight)));
+        other.SetString(SavedDailyRewardData::kLastDate, SavedDailyRewardData::FormatDate(midnight + 1));
+        other.SetBool(SavedDailyRewardData::kFreeClaimed, true);
+        other.SetInt(SavedDailyRewardData::kLastAd, 0);
+        other.SetInt(SavedDailyRewardData::kWatchedAds, 0);
+        other.SetInt(SavedDailyRewardData::kPackage, 0);
+        other.SetInt("Coin", 1150);
+        installs.BringIn();
+        ASSERT_TRUE(daily.HasTakenFreeReward()) << "the day brought in";
+        ASSERT_EQ(world.coin->Value(), 1150);
+
+        world.clock().Set(midnight - 0.5);
+        RunUntil(midnight + 1);
+        EXPECT_TRUE(daily.HasTakenFreeReward()) << "the day was reset again";
+        EXPECT_EQ(daily.LastClaimedAdRewardIndex(), 0);
+        EXPECT_FALSE(daily.ClaimFreeReward());
+        EXPECT_EQ(world.coin->Value(), 1150) << "the day's gift paid twice";
+        EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kLastDate, ""),
+                  SavedDailyRewardData::FormatDate(midnight + 1));
+        EXPECT_EQ(ZKit::SaveLoad::Load(SavedDailyRewardData::kFreeClaimed, false), true);
+
+        // The day after still begins at its midnight.
+        world.clock().Set(midnight + kDay - 0.5);
+        RunUntil(midnight + kDay);
+        EXPECT_FALSE(daily.HasTakenFreeReward());
+        EXPECT_EQ(daily.LastClaimedAdRewardIndex(), -1);
+        EXPECT_TRUE(daily.ClaimFreeReward());
+        EXPECT_EQ(world.coin->Value(), 1200);
     }
 }
 

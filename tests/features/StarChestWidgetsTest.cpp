@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "tests/support/MetaWorld.h"
+#include "tests/support/TwoInstalls.h"
 
 namespace Emberlane {
 namespace {
@@ -86,6 +87,32 @@ TEST_F(StarChestWidgetsTest, PopupReadsTheServiceOnEveryRefresh) {
     EXPECT_EQ(Icons(popup), 3);
     EXPECT_EQ(popup.statusTxt.Get()->Text(), "100/100");
     EXPECT_TRUE(popup.claimButton.Get()->Interactable());
+}
+
+// The popup is open on 40 of 100 stars when a synchronisation brings in
+// another install's 120 stars and its chest record, with another goal: the
+// open popup shows the chest as it now stands, and its claim is offered.
+TEST_F(StarChestWidgetsTest, AnOpenPopupShowsTheChestASynchronisationBringsIn) {
+    Platform::Testing::TwoInstalls installs(world.engine());
+    world.star->LoadData();
+    world.coin->LoadData();
+    auto& chest = MakeChest();
+    world.star->ChangeValue(40);
+    auto& popup = OpenPopup();
+    ASSERT_EQ(popup.statusTxt.Get()->Text(), "40/100");
+    ASSERT_FALSE(popup.claimButton.Get()->Interactable());
+
+    world.clock().Advance(1);
+    installs.Other().SetInt("Star", 120);
+    installs.Other().SetString(StarChestManager::kSaveKey,
+                               R"({"currentProgress":120,"currentGoalAmount":110,"currentRewardIndices":[2]})");
+    installs.BringIn();
+    ASSERT_EQ(chest.Data()->CurrentGoalAmount(), 110);
+    EXPECT_EQ(popup.statusTxt.Get()->Text(), "120/110");
+    EXPECT_TRUE(popup.claimButton.Get()->Interactable());
+    EXPECT_EQ(Icons(popup), 1) << "the record's one drawn reward";
+    world.Tap(popup.claimButton.Get());
+    EXPECT_EQ(world.coin->Value(), 100) << "the reward shown is the one paid";
 }
 
 TEST_F(StarChestWidgetsTest, SliderEasesToEachChangeAndRestartsOnANewGoal) {

@@ -210,6 +210,19 @@ TEST_F(BuildingProgressTest, NextPartNextBuildingAndTheLastBuilding) {
     EXPECT_EQ(Saved().GetString("BuildingManager"), R"({"currentBuildingIndex":2,"isLastBuildingCompleted":true})");
 }
 
+// A load that a later one replaces before it is in (progress a
+// synchronisation brings in while the lobby's building loads) leaves the
+// later one standing, not failed.
+TEST_F(BuildingProgressTest, ALoadReplacedBeforeItIsInDoesNotFailTheOneAfterIt) {
+    Start(0);
+    Manager().CheckToLoadNextBuilding();
+    Manager().CheckToLoadNextBuilding();
+    StepFrames(3);
+    EXPECT_EQ(CurrentBuilding().gameObject().Name(), "Lighthouse(Clone)");
+    EXPECT_FALSE(Manager().LoadFailed());
+    EXPECT_EQ(Find("LobbyCanvas/BuildingPlot/Cafe(Clone)"), nullptr);
+}
+
 TEST_F(BuildingProgressTest, AFinishedBuildingAnnouncesItselfWhenLoaded) {
     Start(0, [](CloudKeyValueStore& s) { s.SetString("Building_Bakery(Clone)", R"({"buildingPartCurrentBricks":[10,15,20,25]})"); });
     EXPECT_TRUE(log.Contains("Building 0 is already completed!"));

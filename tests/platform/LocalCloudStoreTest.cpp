@@ -107,6 +107,28 @@ TEST_F(LocalCloudStoreTest, ASynchronisationNamesTheKeysWhoseValueItBroughtIn) {
     EXPECT_EQ(a->GetInt("coins"), 99);
 }
 
+// The account cannot be written after the device has taken its values: the
+// synchronisation fails, and still names what it brought into the device,
+// so no one saves what they read before over it.
+TEST_F(LocalCloudStoreTest, AFailedWriteOfTheAccountStillNamesTheKeysItBroughtIn) {
+    using Keys = std::set<std::string, std::less<>>;
+    auto a = Install("a.json");
+    auto b = Install("b.json");
+    a->SetInt("coins", 10);
+    ASSERT_TRUE(Sync(*a).success);
+    clock().Advance(5);
+    b->SetInt("coins", 5000);
+    ASSERT_TRUE(Sync(*b).success);
+    // The account's temporary file cannot be made.
+    fs::path blocked = account / "account.json";
+    blocked += ".tmp." + std::to_string(::getpid());
+    fs::create_directories(blocked);
+    const CloudSyncResult failed = Sync(*a);
+    EXPECT_FALSE(failed.success);
+    EXPECT_EQ(a->GetInt("coins"), 5000) << "the device took the account's value";
+    EXPECT_EQ(failed.changedKeys, Keys{"coins"});
+}
+
 // A device that missed a synchronisation writes its old value again; only a
 // write that changes the value may outrank the account's newer one.
 TEST_F(LocalCloudStoreTest, OnlyAWriteThatChangesTheValueOutranksTheAccount) {

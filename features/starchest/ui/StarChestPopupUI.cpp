@@ -19,8 +19,11 @@ void StarChestPopupUI::Start() {
                 if (auto* chest = StarChestManager::Instance()) chest->ClaimReward();
             })
             .AddTo(*this);
-    if (auto* chest = StarChestManager::Instance())
+    if (auto* chest = StarChestManager::Instance()) {
         chest->OnNewGoalStarted().Subscribe([this](const NewGoalData&) { Refresh(); }).AddTo(*this);
+        // A record a synchronisation brings in may hold another goal and draw.
+        chest->OnProgressChanged().Subscribe([this](const ProgressChangeData&) { Refresh(); }).AddTo(*this);
+    }
     Refresh();
 }
 
