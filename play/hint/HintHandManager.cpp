@@ -48,12 +48,22 @@ int HintHandManager::CountIds() {
 }
 
 void HintHandManager::ShowHintNoMove() {
-    if (Shown(HintAutoPack) || Shown(HintShuffleBooster)) return;
+    if (OtherHandUp({})) return;
     if (CountIds() < kFewIds || P::Random::Value() <= 0.5f) Show(HintAutoPack, true);
     else Show(HintShuffleBooster, true);
 }
 
-void HintHandManager::ShowHintFreezeBooster() { Show(HintFreezeBooster, true); }
+void HintHandManager::ShowHintFreezeBooster() {
+    if (!OtherHandUp(HintFreezeBooster)) Show(HintFreezeBooster, true);
+}
+
+bool HintHandManager::OtherHandUp(const P::Handle<P::GameObject>& hand) const {
+    const P::GameObject* mask = BoosterTutorialMask.Get();
+    if (mask && mask->ActiveInHierarchy()) return true;
+    for (const auto* other : {&HintAutoPack, &HintShuffleBooster, &HintFreezeBooster})
+        if (*other != hand && Shown(*other)) return true;
+    return false;
+}
 
 bool HintHandManager::AnyShown() const {
     return Shown(HintAutoPack) || Shown(HintShuffleBooster) || Shown(HintFreezeBooster);

@@ -8,7 +8,9 @@ namespace Emberlane {
 // The three hint hands pointing at the auto-pack, shuffle and time-freeze
 // boosters. The board's idle hint asks for one when no dish can be shown;
 // the level clock shows the time-freeze hand at its warnings. A shown hand
-// stays until HideHint. Found through the ServiceLocator.
+// stays until HideHint. One hand at a time: none shows while another hint
+// hand is up or a booster tutorial's mask shows its own. Found through the
+// ServiceLocator.
 class HintHandManager final : public Zorvik::Platform::Component {
 public:
     static constexpr int kFewIds = 10;
@@ -16,6 +18,8 @@ public:
     Zorvik::Platform::Handle<Zorvik::Platform::GameObject> HintAutoPack;
     Zorvik::Platform::Handle<Zorvik::Platform::GameObject> HintShuffleBooster;
     Zorvik::Platform::Handle<Zorvik::Platform::GameObject> HintFreezeBooster;
+    // A booster tutorial's mask, with its own hand, while the tutorial runs.
+    Zorvik::Platform::Handle<Zorvik::Platform::GameObject> BoosterTutorialMask;
 
     // Hides every hand and restarts the idle timer.
     void HideHint();
@@ -30,6 +34,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // A hand other than `hand` is up: another hint hand or the tutorial's.
+    bool OtherHandUp(const Zorvik::Platform::Handle<Zorvik::Platform::GameObject>& hand) const;
 };
 
 }  // namespace Emberlane

@@ -6,6 +6,7 @@
 #include "platform/object/World.h"
 #include "platform/ui/RectTransform.h"
 #include "play/booster/BoosterUI.h"
+#include "play/hint/HintHandManager.h"
 #include "play/hud/LevelInfoUI.h"
 #include "play/player/UserDataHandler.h"
 
@@ -23,6 +24,8 @@ void TutorialBooster::Start() {
     if (auto* info = ServiceLocator::Get<LevelInfoUI>()) info->ActiveBooster();
     P::GameObject* mask = MaskTutorial.Get();
     if (mask) mask->transform().SetParent(transform().Parent(), false);
+    // Its hand is the one shown while the mask is up.
+    if (auto* hints = ServiceLocator::Get<HintHandManager>()) hints->BoosterTutorialMask = MaskTutorial;
     BoosterUI* button = FindButton();
     if (!button) return;
     button->ActionOnClick = [m = MaskTutorial] {

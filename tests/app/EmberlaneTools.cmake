@@ -442,6 +442,27 @@ elseif(CASE STREQUAL "settings_music_off")
   if(NOT music EQUAL 0)
     message(FATAL_ERROR "Music stored as ${music}, expected 0:\n${prefs}")
   endif()
+elseif(CASE STREQUAL "one_hand_with_a_booster_tutorial")
+  # One hand at a time with a booster tutorial: its hand alone while its mask
+  # is up (the clock's 30 s warning shows no time-freeze hand over it), then
+  # the 20 s warning's time-freeze hand once the tutorial's button is pressed.
+  # Each run: frames, the clock, the mask and its hand, the time-freeze hand.
+  foreach(step "4390|00:28|ON|OFF" "4900|00:20|OFF|ON")
+    string(REPLACE "|" ";" fields "${step}")
+    list(GET fields 0 frames)
+    list(GET fields 1 clock)
+    list(GET fields 2 mask)
+    list(GET fields 3 freeze)
+    run(code text --frames ${frames} --seed 3 --try-level 5 --pointer-script "${SOURCE}/HandsDuringTheAutoPackTutorial.pointer"
+        --dump-scene "${WORK}/${frames}.json")
+    expect_code("${code}" 0 "${text}")
+    file(READ "${WORK}/${frames}.json" dump)
+    expect_at("${dump}" "LevelHud(Clone)/TopPanel/TimeText" text "${clock}")
+    expect_at("${dump}" "Tutorials/MaskTutorial/Spot/Hand" active ${mask})
+    expect_at("${dump}" "BoosterBar(Clone)/HintFreeze" active ${freeze})
+    expect_at("${dump}" "BoosterBar(Clone)/HintAutoPack" active OFF)
+    expect_at("${dump}" "BoosterBar(Clone)/HintShuffle" active OFF)
+  endforeach()
 elseif(CASE STREQUAL "idle_hint_leaves_pieces_in_place")
   # One drag on the first level, then the player stays idle: the hint shakes
   # three burgers round after round. Between rounds every piece's picture

@@ -105,6 +105,38 @@ TEST_F(TutorialTest, TheDragHandWaitsWhileAHintHandIsUp) {
     EXPECT_TRUE(Shown(hand));
 }
 
+// One hand at a time among the hint hands too: the first one up stays until
+// HideHint, and the others wait for it.
+TEST_F(TutorialTest, AHintHandWaitsWhileAnotherIsUp) {
+    Start(0);
+    using Show = void (HintHandManager::*)();
+    struct Case {
+        const char* name;
+        Show first, second;
+    };
+    const Case cases[] = {{"the no-move hint's hand, then the clock's warning", &HintHandManager::ShowHintNoMove,
+                           &HintHandManager::ShowHintFreezeBooster},
+                          {"the clock's warning, then the no-move hint", &HintHandManager::ShowHintFreezeBooster,
+                           &HintHandManager::ShowHintNoMove}};
+    auto shown = [this] {
+        return Shown(Hands().HintAutoPack) + Shown(Hands().HintShuffleBooster) + Shown(Hands().HintFreezeBooster);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (Hands().*c.first)();
+        ASSERT_EQ(shown(), 1);
+        const bool freeze = Shown(Hands().HintFreezeBooster);
+        (Hands().*c.second)();
+        StepFrame();
+        EXPECT_EQ(shown(), 1);
+        EXPECT_EQ(Shown(Hands().HintFreezeBooster), freeze) << "the first hand stays";
+        Hands().HideHint();
+        (Hands().*c.second)();
+        EXPECT_EQ(shown(), 1) << "once hidden, the next hand shows";
+        Hands().HideHint();
+    }
+}
+
 TEST_F(TutorialTest, ABoosterTutorialGrantsOneAndLetsTouchesThroughOnlyOverItsButton) {
     Start(3);
     auto* tut = Find<TutorialBooster>();
