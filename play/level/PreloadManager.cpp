@@ -1,5 +1,7 @@
 #include "play/level/PreloadManager.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
 #include "platform/assets/AssetLoader.h"
 #include "play/player/LevelProgress.h"
@@ -87,7 +89,11 @@ void PreloadManager::ChangeNextLevel() const {
     }
     IUserData& data = UserDataHandlers::CurrentHandler();
     const int levels = static_cast<int>(levelConfig->levelDatas.size());
-    data.SetCurrentLevelIndex(LevelProgress::NextCounter(data.GetCurrentLevelIndex(true), levels));
+    // The counter after the level just played, unless the saved one is past
+    // it already: another install's win a synchronisation brought in while
+    // this level was played counts once, and no level is skipped.
+    const int played = LevelProgress::NextCounter(data.GetCurrentLevelIndex(false), levels);
+    data.SetCurrentLevelIndex(std::max(LevelProgress::ClampCounter(data.GetCurrentLevelIndex(true), levels), played));
 }
 
 void PreloadManager::Register(Engine& engine) {

@@ -5,6 +5,8 @@
 #include "economy/hearts/HeartCurrency.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/items/CurrencyBoost.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFormat.h"
 #include "platform/object/Component.h"
@@ -25,9 +27,10 @@ void UserDataHandler::OnEnable() {
     if (gameObject().IsDestroying()) return;
     SetHandler(*this, *this);
     ReadLevelIndex();
-    // A counter another device moved on is played from, as after a start.
+    // A counter another device moved on is played from the next scene on, as
+    // after a start; the scene under way keeps the level it is playing.
     syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const Zorvik::SaveHandlers::SavedKeys& keys) {
-        if (keys.contains(LevelProgress::kCounterKey)) ReadLevelIndex();
+        if (keys.contains(LevelProgress::kCounterKey)) redrawAfterScene_ = engine().Scenes().ActiveScene().id;
     });
 }
 
@@ -44,6 +47,10 @@ int UserDataHandler::ReadCounter() {
 
 int UserDataHandler::GetCurrentLevelIndex(bool isTrueLevel) {
     if (isTrueLevel) return ReadCounter();
+    if (redrawAfterScene_ && *redrawAfterScene_ != engine().Scenes().ActiveScene().id) {
+        redrawAfterScene_.reset();
+        ReadLevelIndex();
+    }
     // The draw waits for the level table when it was not in at enable time.
     if (!levelIndex_) {
         const auto levels = PreloadManager::LevelCount();
@@ -59,6 +66,7 @@ void UserDataHandler::SetCurrentLevelIndex(int levelIndex) {
     ZKit::SaveLoad::Save(LevelProgress::kCounterKey, counter);
     ZKit::SaveLoad::ManualSync();
     levelIndex_ = levels ? LevelProgress::PlayableIndex(counter, *levels) : counter;
+    redrawAfterScene_.reset();
 }
 
 std::shared_ptr<GameCurrency> UserDataHandler::Currency(const std::string& name, const std::string& doing) {

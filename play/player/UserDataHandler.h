@@ -65,6 +65,9 @@ private:
     void ReadLevelIndex();
 
     std::optional<int> levelIndex_;
+    // Set by a synchronisation that moved the counter: the id of the scene
+    // then active, after which the playable level is drawn again.
+    std::optional<int> redrawAfterScene_;
     Zorvik::Platform::Subscription syncReload_;
 };
 

@@ -158,18 +158,50 @@ TEST_F(UserDataTest, ABoostWithoutAnInventoryIsLoggedAndTheGainGoesOnUnboosted) 
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Error calculating boosted amount for Brick: "));
 }
 
-// Another install's level counter comes in by a synchronisation: the level
-// played next is the one it names.
-TEST_F(UserDataTest, ALevelCounterASynchronisationBringsInIsPlayedOn) {
-    Zorvik::Platform::Testing::TwoInstalls installs(runs->engine());
-    UserDataHandler& data = StartHandler(20);
-    data.SetCurrentLevelIndex(1);
-    ASSERT_EQ(data.GetCurrentLevelIndex(false), 1);
-    runs->clock().Advance(1);
-    installs.Other().SetInt("LevelGamePlay", 5);
-    installs.BringIn();
-    EXPECT_EQ(data.GetCurrentLevelIndex(true), 5);
-    EXPECT_EQ(data.GetCurrentLevelIndex(false), 5);
+// Another install's level counter comes in by a synchronisation while level
+// 2 is played: that scene goes on playing level 2, and its win neither skips
+// a level nor takes back the other install's progress; a scene loaded later
+// plays the level the merged counter names.
+TEST_F(UserDataTest, ALevelCounterASynchronisationBringsInIsPlayedFromTheNextScene) {
+    struct Case {
+        const char* name;
+        int broughtIn;  // the other install's counter
+        bool win;       // the level in play is won; otherwise another scene loads
+        int counter;    // saved afterwards
+        int playable;   // the level played next
+    };
+    const Case cases[] = {
+        {"the other install won the level in play", 2, true, 2, 2},
+        {"the other install is further on", 5, true, 5, 5},
+        {"the other install is behind", 0, true, 2, 2},
+        {"the next scene", 5, false, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        Zorvik::Platform::Testing::TwoInstalls installs(runs->engine());
+        runs->engine().Scenes().Register("Next", 7, [](Zorvik::Platform::Engine&) {});
+        UserDataHandler& data = StartHandler(20);
+        data.SetCurrentLevelIndex(1);
+        ASSERT_EQ(data.GetCurrentLevelIndex(false), 1);
+        runs->clock().Advance(1);
+        installs.Other().SetInt("LevelGamePlay", c.broughtIn);
+        installs.BringIn();
+        EXPECT_EQ(data.GetCurrentLevelIndex(true), c.broughtIn);
+        EXPECT_EQ(data.GetCurrentLevelIndex(false), 1) << "the scene under way keeps its level";
+        if (c.win) {
+            PreloadManager* holder = PreloadManager::Find();
+            ASSERT_NE(holder, nullptr);
+            holder->ChangeNextLevel();
+        } else {
+            runs->engine().DontDestroyOnLoad(data.gameObject());
+            runs->engine().DontDestroyOnLoad(PreloadManager::Find()->gameObject());
+            runs->engine().Scenes().LoadScene("Next");
+            runs->StepFrames(1);
+        }
+        EXPECT_EQ(data.GetCurrentLevelIndex(true), c.counter);
+        EXPECT_EQ(data.GetCurrentLevelIndex(false), c.playable);
+    }
 }
 
 TEST_F(UserDataTest, CoinPaymentsAndHeartConsumption) {
