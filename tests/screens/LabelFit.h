@@ -19,8 +19,8 @@ namespace Zorvik::Platform::Testing {
 // The shown labels under a screen's root, laid out as the renderer draws
 // them, and each that does not fit its place: the text must stay on one
 // line, inside its rectangle, and, on a wide shape (a button, a banner, a
-// row: the nearest shown image at or above it that holds the label's
-// centre), clear of the shape's left and right edges by half its font size.
+// row: the nearest shown image that holds the label's centre, at or above
+// it or drawn before one of those under the same parent), clear of the shape's left and right edges by half its font size.
 // A glyph or two (a mark, a rank, a multiplier) on a round badge or a square
 // tile is centred by design and only has to fit; longer text keeps the room
 // on any shape. A misfit reads "Path/To/Label "text": why".
@@ -86,9 +86,20 @@ private:
     }
     static const UiRect* ShapeUnder(const GameObject& go, Vec2 point,
                                     const std::map<const GameObject*, UiRect>& shapes) {
-        for (const Transform* t = &go.transform(); t; t = t->Parent())
-            if (auto it = shapes.find(&t->gameObject()); it != shapes.end() && it->second.Contains(point))
-                return &it->second;
+        auto holding = [&](const Transform& t) -> const UiRect* {
+            auto it = shapes.find(&t.gameObject());
+            return it != shapes.end() && it->second.Contains(point) ? &it->second : nullptr;
+        };
+        for (const Transform* t = &go.transform(); t; t = t->Parent()) {
+            if (const UiRect* own = holding(*t)) return own;
+            // A backing drawn before it under the same parent (a pill's back).
+            if (const Transform* parent = t->Parent())
+                for (const Transform* sibling : parent->Children()) {
+                    if (sibling == t) break;
+                    if (!sibling->gameObject().ActiveInHierarchy()) continue;
+                    if (const UiRect* back = holding(*sibling)) return back;
+                }
+        }
         return nullptr;
     }
     static std::string PathOf(const GameObject& go) {

@@ -56,6 +56,7 @@ TEST_F(PopupScreensTest, LosePanels) {
     Lose().ShowReviveTime();
     StepSeconds(0.3);
     EXPECT_TRUE(Dimmed(Shot("popup-lose-revive-time")));
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), Lose().gameObject()), "");
     Click(Lose().btnClose.at(0).Get());
     if (auto* rewards = Zorvik::Features::Rewards::ShowRewards::ShowRewardPopup::Instance()) rewards->Hide();
     StepSeconds(0.3);
