@@ -30,6 +30,7 @@
 #include "platform/object/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InlineSprites.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -202,6 +203,19 @@ TEST_F(MetaScreensTest, DailyRewardBarCountsTheAdvertsWatched) {
     ASSERT_EQ(steps.size(), 3u);
     const std::array<float, 3> want{0.2f, 0.6f, 1.f};
     for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], want[i], 0.01f) << i;
+    // Each step's picture is the reward its adverts unlock, as on its card.
+    const auto& rewards = *daily.GetAdRewards();
+    std::size_t step = 0;
+    for (auto* child : bar->Children()) {
+        if (child->gameObject().Name() != "Step" || !child->gameObject().ActiveSelf()) continue;
+        auto* picture = child->Find("Milestone");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_LT(step, rewards.size());
+        const auto& shown = picture->gameObject().GetComponent<Image>()->GetSprite();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->CatalogKey(), rewards[step].Reward()->Icon()->CatalogKey()) << step;
+        ++step;
+    }
     struct Case {
         const char* count;
         float fill;
