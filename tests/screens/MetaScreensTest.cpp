@@ -253,6 +253,15 @@ TEST_F(MetaScreensTest, PiggyBankScreenPastItsFirstMilestone) {
     const UiRect adds = deposit->outputText.Get()->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_FLOAT_EQ(takes.Center().y, adds.Center().y);
     EXPECT_LE(takes.x + takes.width, adds.x);
+    // Full, the bank pays its largest amounts: still one line a row.
+    bank->Accumulate(bank->MaxPossibleAccumulation());
+    StepFrames(2);
+    Shot("piggy-bank-full");
+    EXPECT_EQ(Testing::LabelFit::Report(engine(), slider->gameObject()), "");
+    rows.clear();
+    for (auto* item : world().FindAllActive<PiggyBankWithdrawItemUI>()) rows.push_back(item->amountText.Get()->Text());
+    EXPECT_EQ(rows, (std::vector<std::string>{"500 <sprite name=\"coin\"> + Shuffle x1",
+                                              "1000 <sprite name=\"coin\"> + Auto Pack x1"}));
 }
 
 }  // namespace
