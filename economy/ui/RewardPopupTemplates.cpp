@@ -110,7 +110,7 @@ RewardIconUI& BuildIcon(GameObject& root) {
 
     auto& text = Child(e, "Description", root);
     RectTransform::Ensure(text).Stretch(0, 6, 0, 186);
-    auto& label = Label(text, "", 42, kInk);
+    auto& label = Label(text, "", 38, kInk);
 
     auto& ui = root.AddComponent<RewardIconUI>();
     ui.icon = Handle<Image>(image);

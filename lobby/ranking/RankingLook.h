@@ -17,6 +17,7 @@ struct RankingLook {
     static constexpr Zorvik::Platform::Color kScore = Zorvik::Platform::Color::Hex(0xE0631A);
     static constexpr float kRowHeight = 124;
     static constexpr float kRowSpacing = 14;
+    static constexpr float kWellRadius = 36;
 
     static Zorvik::Platform::Color BadgeColor(std::int64_t rank) {
         switch (rank) {

@@ -4,6 +4,7 @@
 #include "lobby/ranking/MyRankItem.h"
 #include "lobby/ranking/MyRankUI.h"
 #include "lobby/ranking/RankItem.h"
+#include "lobby/ranking/RankingListRows.h"
 #include "lobby/ranking/RankingLook.h"
 #include "lobby/ranking/RankingUI.h"
 #include "platform/Engine.h"
@@ -29,16 +30,16 @@ using L = RankingLook;
 namespace {
 
 constexpr Vec2 kPanel{980, 1560};
-// Whole rows at rest, down to the own entry's caption: the list is as tall
+// Whole rows at rest, down to the own entry's caption, or near the panel's
+// bottom while there is no own entry (RankingListRows): the list is as tall
 // as its rows, and with its padding as wide as the rows' spacing no sliver
 // of the next row shows at either end.
-constexpr int kListRows = 7;
 constexpr float kListPadding = L::kRowSpacing;
-constexpr Vec2 kList{900, 2 * kListPadding + kListRows * L::kRowHeight + (kListRows - 1) * L::kRowSpacing};
+constexpr float kListWidth = 900;
 constexpr float kListTop = -290;  // from the panel's top edge
 constexpr float kRowWidth = 860;
 // One row and its gap: the most a row can reach past the list's edge.
-constexpr float kCoverHeight = L::kRowHeight + L::kRowSpacing + 24;
+constexpr float kCoverHeight = L::kRowHeight + L::kRowSpacing;
 
 struct RowParts {
     TextLabel* rank;
@@ -84,10 +85,12 @@ void BuildRankItem(Engine& e, GameObject& root) {
 // Panel-coloured strips over the list's top and bottom edges: rows are
 // not clipped, so these hide the parts that scroll out of the view.
 // `top` is the strip's top edge, from the panel's top.
-void Cover(Engine& e, GameObject& panel, const char* name, float top) {
+RectTransform& Cover(Engine& e, GameObject& panel, const char* name, float top) {
     auto& cover = Child(e, name, panel);
-    RectTransform::Ensure(cover).Place({0.5f, 1}, {kList.x + 20, kCoverHeight}, {0, top});
+    auto& rect = RectTransform::Ensure(cover);
+    rect.Place({0.5f, 1}, {kListWidth + 20, kCoverHeight}, {0, top});
     Fill(cover, nullptr, L::kPanel);
+    return rect;
 }
 
 void BuildScreen(Engine& e, GameObject& root) {
@@ -101,15 +104,16 @@ void BuildScreen(Engine& e, GameObject& root) {
     Fill(panel, Rounded("rank.panel", kPanel, 64), L::kPanel, true);
 
     auto& list = Child(e, "LeaderboardList", panel);
-    RectTransform::Ensure(list).Place({0.5f, 1}, kList, {0, kListTop});
-    Fill(list, Rounded("rank.well", kList, 36), L::kWell, true);  // takes the drags
+    auto& listRect = RectTransform::Ensure(list);
+    listRect.Place({0.5f, 1}, {kListWidth, 0}, {0, kListTop});  // its height: RankingListRows
+    auto& well = Fill(list, nullptr, L::kWell, true);  // takes the drags
     auto& scroll = list.AddComponent<ScrollList>();
     scroll.rowHeight = L::kRowHeight;
     scroll.spacing = L::kRowSpacing;
     scroll.padding = kListPadding;
     list.AddComponent<LeaderboardList>().rowTemplate = RankingScreen::kRowTemplate;
     Cover(e, panel, "TopCover", kListTop + kCoverHeight);
-    Cover(e, panel, "BottomCover", kListTop - kList.y);
+    auto& bottomCover = Cover(e, panel, "BottomCover", kListTop);
 
     auto& ribbon = Child(e, "Ribbon", panel);
     RectTransform::Ensure(ribbon).Place({0.5f, 1}, {640, 150}, {0, 60});
@@ -119,7 +123,7 @@ void BuildScreen(Engine& e, GameObject& root) {
     Label(title, "Ranking", 78, Color::White(), true);
 
     auto& header = Child(e, "Header", panel);
-    RectTransform::Ensure(header).Place({0.5f, 1}, {kList.x, 60}, {0, -170});
+    RectTransform::Ensure(header).Place({0.5f, 1}, {kListWidth, 60}, {0, -170});
     Label(header, "All-time top players", 40, Color(L::kInk.r, L::kInk.g, L::kInk.b, 0.7f), false);
 
     auto& mine = Child(e, "MyRank", panel);
@@ -134,7 +138,12 @@ void BuildScreen(Engine& e, GameObject& root) {
     auto& caption = Child(e, "Caption", mine);
     RectTransform::Ensure(caption).Place({0.5f, 1}, {kRowWidth, 50}, {0, 58});
     Label(caption, "Your rank", 34, L::kInk, true);
+    auto& rows = mine.AddComponent<RankingListRows>();
+    rows.list = Handle<RectTransform>(listRect);
+    rows.well = Handle<Image>(well);
+    rows.bottomCover = Handle<RectTransform>(bottomCover);
     mine.SetActive(false);
+    rows.Fit(rows.rowsWithout);
 
     auto& ui = root.AddComponent<RankingUI>();
     ui.myRankItem = Handle<MyRankItem>(myRank);

@@ -57,7 +57,7 @@ P::Button& SideButton(P::Engine& e, P::GameObject& root, const std::string& name
     Fill(picture, CatalogSprites::Of(e, icon), P::Color::White());
     auto& text = Child(e, "Caption", go);
     P::RectTransform::Ensure(text).Place({0.5f, 0}, {210, 64}, {0, 14});
-    auto& label = P::UiBuild::Label(text, caption, 44, W::kInk, true);
+    auto& label = P::UiBuild::Label(text, caption, 36, W::kInk, true);
     if (captionOut) *captionOut = &label;
     auto& button = go.AddComponent<P::Button>();
     button.SetTargetGraphic(&face);

@@ -134,7 +134,7 @@ void BuildPopup(P::GameObject& root) {
     auto& icon = Box(panel, "Icon", {0.5f, 1}, {kIconPixels, kIconPixels}, {0, -150});
     icon.transform().SetLocalScale({kIconShown / kIconPixels, kIconShown / kIconPixels, 1});
     popup.imgIcon = P::Handle<P::Image>(P::UiBuild::Fill(icon, CatalogSprites::Of(e, "icon.booster.autopack"), P::Color::White()));
-    popup.txtDescription = P::Handle<P::TextLabel>(PopupBuild::Line(panel, "Description", 440, "", 48));
+    popup.txtDescription = P::Handle<P::TextLabel>(PopupBuild::Line(panel, "Description", 440, "", 42));
     auto& refused = PopupBuild::Line(panel, "Refused", 520, "Nothing for it to do right now", 40);
     refused.SetColor(P::Color::Hex(0xB4232A));
     refused.gameObject().SetActive(false);

@@ -39,21 +39,21 @@ P::TextLabel& PopupBuild::Line(P::GameObject& panel, const std::string& name, fl
 }
 
 P::TextLabel& PopupBuild::Amount(P::GameObject& panel, const std::string& name, float x, float top,
-                                 const std::string& icon, const std::string& text) {
+                                 const std::string& icon, const std::string& text, float width) {
     P::Engine& e = panel.engine();
     auto& root = P::UiBuild::Child(e, name, panel);
     auto& rect = P::RectTransform::Ensure(root);
-    rect.Place({x, 1}, {260, 120}, {0, -top});
+    rect.Place({x, 1}, {width, 120}, {0, -top});
     rect.SetPivot({0.5f, 1});
     auto& back = P::UiBuild::Child(e, "Back", root);
     P::RectTransform::Ensure(back).Stretch();
-    P::UiBuild::Fill(back, W::Rounded({260, 120}, 60), Darker(W::kPanel, 0.9f));
+    P::UiBuild::Fill(back, W::Rounded({width, 120}, 60), Darker(W::kPanel, 0.9f));
     auto& iconGo = P::UiBuild::Child(e, "Icon", root);
     P::RectTransform::Ensure(iconGo).Place({0, 0.5f}, {96, 96}, {14, 0});
     P::UiBuild::Fill(iconGo, CatalogSprites::Of(e, icon), P::Color::White());
     auto& text_ = P::UiBuild::Child(e, "Text", root);
     P::RectTransform::Ensure(text_).Stretch(110, 0, 12, 0);
-    return P::UiBuild::Label(text_, text, 60, W::kInk, true);
+    return P::UiBuild::Label(text_, text, 48, W::kInk, true);
 }
 
 P::Button& PopupBuild::Button(P::GameObject& panel, const std::string& name, float x, float lift, P::Color color,

@@ -25,9 +25,11 @@ public:
     // A plain text line on the panel, its top `top` below the panel's top.
     static Zorvik::Platform::TextLabel& Line(Zorvik::Platform::GameObject& panel, const std::string& name, float top,
                                              const std::string& text, float size = 52);
-    // An icon (catalog key) with its amount, centred at `x` across, `top` below the panel's top.
+    // An icon (catalog key) with its amount, centred at `x` across, `top` below the panel's top;
+    // `width`: for amounts too long for the usual pill.
     static Zorvik::Platform::TextLabel& Amount(Zorvik::Platform::GameObject& panel, const std::string& name, float x,
-                                               float top, const std::string& icon, const std::string& text);
+                                               float top, const std::string& icon, const std::string& text,
+                                               float width = 260);
     // A button on the panel's bottom edge, its centre at `x` (0 to 1 across),
     // `lift` above the bottom edge: the caption and, with an icon, the icon
     // after it (a price or a gain). `size`: for captions too long for the

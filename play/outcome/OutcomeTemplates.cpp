@@ -54,7 +54,7 @@ void BuildLose(P::GameObject& root) {
     auto& time = Section(root, "ReviveTime");
     auto& timePanel = B::Panel(time, {900, 900}, "Out of time!");
     B::Line(timePanel, "Offer", 180, "Keep playing with");
-    B::Amount(timePanel, "Seconds", 0.5f, 290, "icon.item.gametime", "+30s");
+    B::Amount(timePanel, "Seconds", 0.5f, 290, "icon.item.gametime", "+30s", 300);
     popup.btnReviveTimeCoin = P::Handle<P::Button>(
         B::Button(timePanel, "CoinButton", 0.27f, 64, W::kYes, std::to_string(LosePopup::kReviveCoins), "icon.coin"));
     popup.btnReviveTimeAds = P::Handle<P::Button>(B::Button(timePanel, "AdsButton", 0.73f, 64, kAdvert, kPlay + "Free"));

@@ -13,6 +13,7 @@
 #include "play/tutorial/TutorialBooster.h"
 #include "play/tutorial/TutorialDragHand.h"
 #include "services/notify/Toast.h"
+#include "tests/screens/LabelFit.h"
 #include "tests/screens/ScreenTest.h"
 #include "tests/support/BootedLevel.h"
 
@@ -80,11 +81,23 @@ TEST_F(BoosterScreensTest, PurchasePopup) {
     StepSeconds(0.3);
     ASSERT_TRUE(ServiceLocator::Get<BuyBoosterPopup>()->IsShown());
     auto image = Shot("popup-buy-booster");
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), ServiceLocator::Get<BuyBoosterPopup>()->gameObject()), "");
     Image& icon = *ServiceLocator::Get<BuyBoosterPopup>()->imgIcon.Get();
     EXPECT_EQ(icon.GetRectTransform()->Size(), icon.GetSprite()->PixelSize()) << "the picture's native size";
     EXPECT_NEAR(icon.GetRectTransform()->ScreenRect().width, 110, 0.5) << "drawn 220 canvas units across";
     const Color c = image.ColorAt(20, 700);
     EXPECT_TRUE(c.r < 0.3f && c.g < 0.2f) << "dimmed";
+    // Each booster's text on one line.
+    auto& popup = *ServiceLocator::Get<BuyBoosterPopup>();
+    for (BoosterType type : {BoosterType::AutoPack, BoosterType::Shuffle, BoosterType::TimeFreeze, BoosterType::Defrost}) {
+        popup.Show(type, BuyBoosterPopup::Purchase{});
+        StepSeconds(0.3);
+        SCOPED_TRACE(popup.txtDescription.Get()->Text());
+        EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), popup.gameObject()), "");
+    }
+    popup.txtRefused.Get()->gameObject().SetActive(true);  // as when the booster has nothing to do
+    StepFrames(1);
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), popup.gameObject()), "");
 }
 
 // An advert that cannot be served says so over the level.

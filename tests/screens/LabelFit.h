@@ -19,13 +19,15 @@ namespace Zorvik::Platform::Testing {
 // The shown labels under a screen's root, laid out as the renderer draws
 // them, and each that does not fit its place: the text must stay on one
 // line, inside its rectangle, and, on a wide shape (a button, a banner, a
-// row: the nearest shown image at or above it that holds the label's
-// centre), clear of the shape's left and right edges by half its font size.
-// A glyph on a round badge or a square tile is centred by design and only
-// has to fit. A misfit reads "Path/To/Label "text": why".
+// row: the nearest shown image that holds the label's centre, at or above
+// it or drawn before one of those under the same parent), clear of the shape's left and right edges by half its font size.
+// A glyph or two (a mark, a rank, a multiplier) on a round badge or a square
+// tile is centred by design and only has to fit; longer text keeps the room
+// on any shape. A misfit reads "Path/To/Label "text": why".
 class LabelFit {
 public:
     static constexpr float kEdgeRoom = 0.5f;  // of the font size
+    static constexpr int kBadgeGlyphs = 2;     // what a badge or tile holds without room
 
     static std::vector<std::string> Misfits(Engine& engine, const GameObject& root) {
         const auto& items = engine.Service<UiDrawList>().Collect();
@@ -50,7 +52,7 @@ public:
             if (block.lines > 1) why << block.lines << " lines; ";
             if (block.width > rect.width + 0.5f) why << block.width << " px wide in " << rect.width << "; ";
             const UiRect* shape = ShapeUnder(*item.object, rect.Center(), shapes);
-            if (shape && shape->width > shape->height) {
+            if (shape && (shape->width > shape->height || Glyphs(item.text->Text()) > kBadgeGlyphs)) {
                 const float room = kEdgeRoom * em;
                 if (left - shape->x < room || shape->x + shape->width - right < room)
                     why << "from " << left << " to " << right << " on a shape from " << shape->x << " to "
@@ -71,6 +73,12 @@ public:
     }
 
 private:
+    // The characters of UTF-8 text.
+    static int Glyphs(const std::string& text) {
+        return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    }
     static bool Under(const GameObject& go, const GameObject& root) {
         for (const Transform* t = &go.transform(); t; t = t->Parent())
             if (&t->gameObject() == &root) return true;
@@ -78,9 +86,20 @@ private:
     }
     static const UiRect* ShapeUnder(const GameObject& go, Vec2 point,
                                     const std::map<const GameObject*, UiRect>& shapes) {
-        for (const Transform* t = &go.transform(); t; t = t->Parent())
-            if (auto it = shapes.find(&t->gameObject()); it != shapes.end() && it->second.Contains(point))
-                return &it->second;
+        auto holding = [&](const Transform& t) -> const UiRect* {
+            auto it = shapes.find(&t.gameObject());
+            return it != shapes.end() && it->second.Contains(point) ? &it->second : nullptr;
+        };
+        for (const Transform* t = &go.transform(); t; t = t->Parent()) {
+            if (const UiRect* own = holding(*t)) return own;
+            // A backing drawn before it under the same parent (a pill's back).
+            if (const Transform* parent = t->Parent())
+                for (const Transform* sibling : parent->Children()) {
+                    if (sibling == t) break;
+                    if (!sibling->gameObject().ActiveInHierarchy()) continue;
+                    if (const UiRect* back = holding(*sibling)) return back;
+                }
+        }
         return nullptr;
     }
     static std::string PathOf(const GameObject& go) {

@@ -30,6 +30,7 @@
 #include "platform/object/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InlineSprites.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -202,6 +203,19 @@ TEST_F(MetaScreensTest, DailyRewardBarCountsTheAdvertsWatched) {
     ASSERT_EQ(steps.size(), 3u);
     const std::array<float, 3> want{0.2f, 0.6f, 1.f};
     for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], want[i], 0.01f) << i;
+    // Each step's picture is the reward its adverts unlock, as on its card.
+    const auto& rewards = *daily.GetAdRewards();
+    std::size_t step = 0;
+    for (auto* child : bar->Children()) {
+        if (child->gameObject().Name() != "Step" || !child->gameObject().ActiveSelf()) continue;
+        auto* picture = child->Find("Milestone");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_LT(step, rewards.size());
+        const auto& shown = picture->gameObject().GetComponent<Image>()->GetSprite();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->CatalogKey(), rewards[step].Reward()->Icon()->CatalogKey()) << step;
+        ++step;
+    }
     struct Case {
         const char* count;
         float fill;
@@ -239,6 +253,15 @@ TEST_F(MetaScreensTest, PiggyBankScreenPastItsFirstMilestone) {
     const UiRect adds = deposit->outputText.Get()->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_FLOAT_EQ(takes.Center().y, adds.Center().y);
     EXPECT_LE(takes.x + takes.width, adds.x);
+    // Full, the bank pays its largest amounts: still one line a row.
+    bank->Accumulate(bank->MaxPossibleAccumulation());
+    StepFrames(2);
+    Shot("piggy-bank-full");
+    EXPECT_EQ(Testing::LabelFit::Report(engine(), slider->gameObject()), "");
+    rows.clear();
+    for (auto* item : world().FindAllActive<PiggyBankWithdrawItemUI>()) rows.push_back(item->amountText.Get()->Text());
+    EXPECT_EQ(rows, (std::vector<std::string>{"500 <sprite name=\"coin\"> + Shuffle x1",
+                                              "1000 <sprite name=\"coin\"> + Auto Pack x1"}));
 }
 
 }  // namespace

@@ -56,10 +56,12 @@ TEST_F(PopupScreensTest, LosePanels) {
     Lose().ShowReviveTime();
     StepSeconds(0.3);
     EXPECT_TRUE(Dimmed(Shot("popup-lose-revive-time")));
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), Lose().gameObject()), "");
     Click(Lose().btnClose.at(0).Get());
     if (auto* rewards = Zorvik::Features::Rewards::ShowRewards::ShowRewardPopup::Instance()) rewards->Hide();
     StepSeconds(0.3);
     EXPECT_TRUE(Dimmed(Shot("popup-lose-failed")));
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), Lose().gameObject()), "");
 }
 
 TEST_F(PopupScreensTest, RefillPopup) {
@@ -74,6 +76,7 @@ TEST_F(PopupScreensTest, SettingsPopup) {
     ASSERT_NE(world().FindFirstActive<Emberlane::SettingsPopup>(), nullptr);
     StepSeconds(0.3);
     EXPECT_TRUE(Dimmed(Shot("popup-settings")));
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), world().FindFirstActive<Emberlane::SettingsPopup>()->gameObject()), "");
 }
 
 }  // namespace

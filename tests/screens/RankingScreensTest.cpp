@@ -27,11 +27,43 @@ public:
         StepFrame();
         fixture->Services().SignIn();
         StepFrames(2);
-        fixture->Services().ReportScore("all-time", 30000, {});
+        if (WithOwnScore()) fixture->Services().ReportScore("all-time", 30000, {});
         fixture->Services().PutScore("all-time", {"p77", "<b>Chef</b> \xF0\x9F\x8D\x94"}, 35000);
         StepFrames(2);
     }
     std::unique_ptr<Emberlane::Testing::RankingFixture> fixture;
+
+protected:
+    virtual bool WithOwnScore() const { return true; }
+    // Whether every row in view at the list's top and at its end is whole,
+    // with at least `rows` of them.
+    void ExpectWholeRows(int rows) {
+        auto* scroll = fixture->Scroll();
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_GT(scroll->MaxOffset(), 0) << "more rows than the list shows";
+        const UiRect list = scroll->GetComponent<RectTransform>()->ScreenRect();
+        for (const float offset : {0.f, scroll->MaxOffset()}) {
+            scroll->SetOffset(offset);
+            StepFrame();
+            int whole = 0;
+            for (auto* item : world().FindAllActive<RankItem>()) {
+                const UiRect r = item->GetComponent<RectTransform>()->ScreenRect();
+                if (r.y + r.height <= list.y + 0.5f || r.y >= list.y + list.height - 0.5f) continue;  // out of view
+                EXPECT_GE(r.y, list.y - 0.5f) << "a row cut at the top at offset " << offset;
+                EXPECT_LE(r.y + r.height, list.y + list.height + 0.5f) << "a row cut at the bottom at offset " << offset;
+                ++whole;
+            }
+            EXPECT_GE(whole, rows) << offset;
+        }
+        scroll->SetOffset(0);
+        StepFrame();
+    }
+};
+
+// As in play: the game reports no score, so there is no own entry.
+class RankingScreensWithoutOwnEntryTest : public RankingScreensTest {
+protected:
+    bool WithOwnScore() const override { return false; }
 };
 
 TEST_F(RankingScreensTest, ALongListScrolledAndThePlayersOwnRow) {
@@ -65,32 +97,33 @@ TEST_F(RankingScreensTest, ALongListScrolledAndThePlayersOwnRow) {
 TEST_F(RankingScreensTest, TheListFillsItsPanelWithWholeRows) {
     ASSERT_NE(fixture->Open(), nullptr);
     StepFrames(4);
+    ExpectWholeRows(6);
     auto* scroll = fixture->Scroll();
     ASSERT_NE(scroll, nullptr);
-    ASSERT_GT(scroll->MaxOffset(), 0) << "more rows than the list shows";
     const UiRect list = scroll->GetComponent<RectTransform>()->ScreenRect();
     const float row = RankingLook::kRowHeight * list.height / scroll->GetComponent<RectTransform>()->Rect().height;
-    for (const float offset : {0.f, scroll->MaxOffset()}) {
-        scroll->SetOffset(offset);
-        StepFrame();
-        int whole = 0;
-        for (auto* item : world().FindAllActive<RankItem>()) {
-            const UiRect r = item->GetComponent<RectTransform>()->ScreenRect();
-            if (r.y + r.height <= list.y + 0.5f || r.y >= list.y + list.height - 0.5f) continue;  // out of view
-            EXPECT_GE(r.y, list.y - 0.5f) << "a row cut at the top at offset " << offset;
-            EXPECT_LE(r.y + r.height, list.y + list.height + 0.5f) << "a row cut at the bottom at offset " << offset;
-            ++whole;
-        }
-        EXPECT_GE(whole, 6) << offset;
-    }
-    scroll->SetOffset(0);
-    StepFrame();
     Shot("ranking-top");
     auto* caption = fixture->MinePanel()->transform().Find("Caption");
     ASSERT_NE(caption, nullptr);
     const UiRect below = caption->gameObject().GetComponent<RectTransform>()->ScreenRect();
     EXPECT_LT(below.y - (list.y + list.height), 0.5f * row) << "empty panel under the list";
     EXPECT_GE(below.y, list.y + list.height) << "the list runs into the own entry";
+}
+
+// With no own entry the list takes its room: whole rows down to the strip
+// that hides the rows scrolled past its bottom.
+TEST_F(RankingScreensWithoutOwnEntryTest, TheListTakesTheOwnEntrysRoom) {
+    ASSERT_NE(fixture->Open(), nullptr);
+    StepFrames(4);
+    ASSERT_FALSE(fixture->MinePanel()->gameObject().ActiveInHierarchy());
+    ExpectWholeRows(8);
+    auto* scroll = fixture->Scroll();
+    const UiRect list = scroll->GetComponent<RectTransform>()->ScreenRect();
+    const float row = RankingLook::kRowHeight * list.height / scroll->GetComponent<RectTransform>()->Rect().height;
+    const UiRect panel = scroll->transform().Parent()->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_LT(panel.y + panel.height - (list.y + list.height), 1.5f * row) << "empty panel under the list";
+    Shot("ranking-without-own-entry");
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), scroll->gameObject()), "");
 }
 
 TEST_F(RankingScreensTest, TheStandInsOwnLeaderboardScreen) {

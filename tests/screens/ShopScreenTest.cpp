@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "economy/ui/ShowRewardPopup.h"
 #include "features/FeaturesInstaller.h"
 #include "features/shop/ui/ShopItemPackUI.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "play/booster/BuyBoosterPopup.h"
 #include "play/booster/ShuffleBooster.h"
+#include "tests/screens/LabelFit.h"
 #include "tests/screens/ScreenTest.h"
 #include "tests/support/BootedLevel.h"
 
@@ -49,6 +51,15 @@ TEST_F(ShopScreenTest, TheBoosterPopupOpensTheShopWhenCoinsRunShort) {
         if (entry->gameObject().Name() == "StarCoins") Click(entry->purchaseButton.Get());
     EXPECT_EQ(Currency("Coin").Value(), 340);
     EXPECT_EQ(Currency("Star").Value(), 15);
+
+    // With every pack in reach, each row's texts on one line.
+    if (auto* rewards = Zorvik::Features::Rewards::ShowRewards::ShowRewardPopup::Instance()) rewards->Hide();
+    SetAmount("Coin", 600);
+    SetAmount("Star", 45);
+    for (auto* entry : shop->GetComponentsInChildren<ShopItemPackUI>(true)) entry->UpdateUI();
+    StepFrames(2);
+    Shot("shop-every-pack");
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), *shop), "");
 }
 
 }  // namespace

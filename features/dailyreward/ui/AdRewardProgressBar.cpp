@@ -50,6 +50,9 @@ void AdRewardProgressBar::Refresh() {
         const float x = static_cast<float>(steps[i]) / static_cast<float>(total);
         mark->SetAnchors({x, 0.5f}, {x, 0.5f});
         mark->SetAnchoredPosition({});
+        const auto& reward = (*ads)[i].Reward();
+        if (auto* picture = i < pictures.size() ? pictures[i].Get() : nullptr; picture && reward)
+            picture->SetSprite(reward->Icon());
     }
 }
 

@@ -131,8 +131,8 @@ void BuildPanel(GameObject& root) {
     controller.adRewardItemPrefab = DailyRewardTemplates::kAdItem;
 
     // The adverts watched out of the row's need: the count, then the bar
-    // with a dot at each reward's step, where its milestone image shows for
-    // the claimed rewards and the current one.
+    // with a dot at each reward's step, where its milestone image, that
+    // reward's icon, shows for the claimed rewards and the current one.
     const auto& look = Emberlane::DailyRewardLook::Of(e);
     constexpr float kCountWidth = 140, kGap = 20;
     const Vec2 barSize{kAdRow - kCountWidth - kGap, 44};
@@ -163,7 +163,9 @@ void BuildPanel(GameObject& root) {
         UiBuild::Fill(dot, Sprite::Shape("daily.step", SpriteSource::Shape::Circle, {30, 30}, Color::White()), W::kInk);
         auto& m = UiBuild::Child(e, "Milestone", mark);
         RectTransform::Ensure(m).Stretch();
-        milestones.milestones.emplace_back(&UiBuild::Fill(m, Emberlane::CatalogSprites::Of(e, icon), Color::White()));
+        auto& picture = UiBuild::Fill(m, Emberlane::CatalogSprites::Of(e, icon), Color::White());
+        milestones.milestones.emplace_back(&picture);
+        bar.pictures.emplace_back(&picture);
     }
     controller.adRewardMilestones = Handle<AdRewardMilestones>(milestones);
 

@@ -80,7 +80,7 @@ void BuildWithdrawItem(GameObject& go) {
     item.multiplierText = Handle<TextLabel>(&Label(multText, "", 56, Color::White(), true));
     auto& amount = Child(e, "Amount", go);
     RectTransform::Ensure(amount).Stretch(150, 0, kRowButton.x + 40, 0);
-    item.amountText = Handle<TextLabel>(&Label(amount, "", 36, W::kInk, true));
+    item.amountText = Handle<TextLabel>(&Label(amount, "", 32, W::kInk, true));
     item.freeBtn = Handle<Button>(&RowButton(go, "FreeButton", W::kYes, "Claim"));
     item.watchAdsBtn = Handle<Button>(&RowButton(go, "WatchAdsButton", W::kRibbon, "Watch ad"));
 }
