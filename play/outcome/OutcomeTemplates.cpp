@@ -61,8 +61,9 @@ void BuildLose(P::GameObject& root) {
     popup.btnClose.emplace_back(B::Close(timePanel));
 
     auto& shipper = Section(root, "ReviveShipper");
-    auto& shipperPanel = B::Panel(shipper, {900, 800}, "The customer left!");
-    B::Line(shipperPanel, "Offer", 200, "Watch an advert to call the customer back");
+    // Wider than its neighbours: its title and offer are the longest lines.
+    auto& shipperPanel = B::Panel(shipper, {980, 800}, "The customer left!");
+    B::Line(shipperPanel, "Offer", 200, "Watch an advert to call the customer back", 40);
     popup.btnReviveShipper = P::Handle<P::Button>(B::Button(shipperPanel, "AdsButton", 0.5f, 64, kAdvert, kPlay + "Revive"));
     popup.btnClose.emplace_back(B::Close(shipperPanel));
 

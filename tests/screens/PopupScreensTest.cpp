@@ -52,6 +52,7 @@ TEST_F(PopupScreensTest, LosePanels) {
     Lose().ShowReviveShipper();
     StepSeconds(0.3);
     EXPECT_TRUE(Dimmed(Shot("popup-lose-revive-shipper")));
+    EXPECT_EQ(Zorvik::Platform::Testing::LabelFit::Report(engine(), Lose().gameObject()), "");
     RunOut();
     Lose().ShowReviveTime();
     StepSeconds(0.3);
