@@ -460,6 +460,24 @@ TEST_F(SharedCloudAccountTest, ADaysGiftTakenOnTheAccountIsNotPaidAgainAfterALat
     EXPECT_EQ(Saved(cloud / "account.json", "DAILY_REWARD_FREE_CLAIMED"), true);
 }
 
+// Install B, on level counter 4, opens the lobby cut off ("Level 5"); the
+// account holds counter 6, saved by another install after B's. The daily
+// panel's close synchronises: the lobby's label names the level B plays next.
+TEST_F(SharedCloudAccountTest, TheLobbyNamesTheLevelALaterSynchronisationBringsIn) {
+    const fs::path b = dir / "B";
+    fs::create_directories(cloud);
+    fs::create_directories(b);
+    AddEntries(cloud / "account.json", {{"LevelGamePlay", Played("int", 6, NowSeconds() - 1800)}});
+    AddEntries(b / "cloud-device.json", {{"LevelGamePlay", Played("int", 4, NowSeconds() - 3600)}});
+    // The script's panel opens again at 210: the run ends with it closed.
+    const std::string out = RunCutOffAtItsStart(
+        b, {"--frames", std::to_string(kLate + 200), "--pointer-script",
+            Delayed("LobbyDailyGiftTwice.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
+    ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
+    EXPECT_EQ(Saved(b / "cloud-device.json", "LevelGamePlay"), 6);
+    EXPECT_EQ(DumpText(dir / "b.json", "LobbyCanvas/LobbyWidgets/CurrentLevel/Text"), "Level 7");
+}
+
 // The account holds 10 bricks and 4 of them placed in the Bakery's
 // foundation, which needs 10. Install B, which holds only a level counter
 // of 4, opens the lobby cut off (an empty Bakery, no bricks), opens and
