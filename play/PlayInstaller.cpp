@@ -1,5 +1,6 @@
 #include "play/PlayInstaller.h"
 
+#include "platform/cloud/CloudStoreService.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/TemplateRegistry.h"
@@ -7,6 +8,7 @@
 #include "play/boot/TryLevel.h"
 #include "play/level/LevelTypes.h"
 #include "play/level/PreloadManager.h"
+#include "play/player/LevelProgress.h"
 #include "play/player/UserDataHandler.h"
 #include "play/scenes/GamePlayScene.h"
 
@@ -16,6 +18,8 @@ void PlayInstaller::Install(Zorvik::Platform::Engine& engine) {
     LevelTypes::Register(engine);
     GamePlayScene::Register(engine);
     PreloadManager::Register(engine);
+    // Before the first synchronisation of the boot, which merges the counter too.
+    LevelProgress::RegisterMerge(engine.Service<Zorvik::Platform::CloudStoreService>().Store());
     engine.Templates().Register(UserDataHandler::kTemplateKey,
                                 [](Zorvik::Platform::GameObject& root) { root.AddComponent<UserDataHandler>(); });
 }

@@ -1,7 +1,9 @@
 #include "lobby/widgets/CurrentLevelTxt.h"
 
+#include "core/sdk/ZKit.h"
 #include "platform/base/TextFormat.h"
 #include "platform/object/GameObject.h"
+#include "play/player/LevelProgress.h"
 #include "play/player/UserDataHandler.h"
 
 namespace Emberlane {
@@ -12,6 +14,13 @@ void CurrentLevelTxt::Awake() {
 }
 
 void CurrentLevelTxt::Start() {
+    Show();
+    syncReload_ = Zorvik::ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const Zorvik::SaveHandlers::SavedKeys& keys) {
+        if (keys.contains(LevelProgress::kCounterKey)) Show();
+    });
+}
+
+void CurrentLevelTxt::Show() {
     if (auto* label = txtCurrentLevel_.Get())
         label->SetPlainText(Zorvik::Platform::TextFormat::Format(
             "Level {0}", UserDataHandlers::CurrentHandler().GetCurrentLevelIndex(true) + 1));

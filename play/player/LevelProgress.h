@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cloud/CloudKeyValueStore.h"
+
 namespace Emberlane {
 
 // The rules of the level counter saved under "LevelGamePlay": the 0-based
@@ -19,6 +21,14 @@ public:
     static int PlayableIndex(int counter, int levelCount);
     // The counter after a win: counter + 1, at most N.
     static int NextCounter(int counter, int levelCount);
+
+    // How two copies of the counter merge (the device's and the account's):
+    // the higher wins, whatever the stamps, as play only ever moves it on; so
+    // no install's earlier counter takes back levels another has won.
+    static Zorvik::Platform::CloudRecord MergeCounters(const Zorvik::Platform::CloudRecord& device,
+                                                       const Zorvik::Platform::CloudRecord& account);
+    // Has `store` merge the counter by MergeCounters.
+    static void RegisterMerge(Zorvik::Platform::CloudKeyValueStore& store);
 };
 
 }  // namespace Emberlane

@@ -27,6 +27,13 @@ void UserDataHandler::OnEnable() {
     if (gameObject().IsDestroying()) return;
     SetHandler(*this, *this);
     ReadLevelIndex();
+    ListenForSyncs();
+}
+
+void UserDataHandler::ListenForSyncs() {
+    // Enabled before the boot installs the save handler, this listens from
+    // the first use of the level on.
+    if (!syncReload_.IsDisposed()) return;
     // A counter another device moved on is played from the next scene on, as
     // after a start; the scene under way keeps the level it is playing.
     syncReload_ = ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const Zorvik::SaveHandlers::SavedKeys& keys) {
@@ -46,6 +53,7 @@ int UserDataHandler::ReadCounter() {
 }
 
 int UserDataHandler::GetCurrentLevelIndex(bool isTrueLevel) {
+    ListenForSyncs();
     if (isTrueLevel) return ReadCounter();
     if (redrawAfterScene_ && *redrawAfterScene_ != engine().Scenes().ActiveScene().id) {
         redrawAfterScene_.reset();
@@ -61,6 +69,7 @@ int UserDataHandler::GetCurrentLevelIndex(bool isTrueLevel) {
 }
 
 void UserDataHandler::SetCurrentLevelIndex(int levelIndex) {
+    ListenForSyncs();
     const auto levels = PreloadManager::LevelCount();
     const int counter = levels ? LevelProgress::ClampCounter(levelIndex, *levels) : std::max(levelIndex, 0);
     ZKit::SaveLoad::Save(LevelProgress::kCounterKey, counter);

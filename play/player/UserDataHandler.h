@@ -63,6 +63,8 @@ private:
     static int ReadCounter();
     // The playable level of the saved counter, once the level table is in.
     void ReadLevelIndex();
+    // Listens for the keys a synchronisation changes, once a save handler is in.
+    void ListenForSyncs();
 
     std::optional<int> levelIndex_;
     // Set by a synchronisation that moved the counter: the id of the scene

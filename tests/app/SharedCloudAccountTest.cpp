@@ -460,6 +460,69 @@ TEST_F(SharedCloudAccountTest, ADaysGiftTakenOnTheAccountIsNotPaidAgainAfterALat
     EXPECT_EQ(Saved(cloud / "account.json", "DAILY_REWARD_FREE_CLAIMED"), true);
 }
 
+// Install B, on level counter 4, opens the lobby cut off ("Level 5"); the
+// account holds counter 6, saved by another install after B's. The daily
+// panel's close synchronises: the lobby's label names the level B plays next.
+TEST_F(SharedCloudAccountTest, TheLobbyNamesTheLevelALaterSynchronisationBringsIn) {
+    const fs::path b = dir / "B";
+    fs::create_directories(cloud);
+    fs::create_directories(b);
+    AddEntries(cloud / "account.json", {{"LevelGamePlay", Played("int", 6, NowSeconds() - 1800)}});
+    AddEntries(b / "cloud-device.json", {{"LevelGamePlay", Played("int", 4, NowSeconds() - 3600)}});
+    // The script's panel opens again at 210: the run ends with it closed.
+    const std::string out = RunCutOffAtItsStart(
+        b, {"--frames", std::to_string(kLate + 200), "--pointer-script",
+            Delayed("LobbyDailyGiftTwice.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
+    ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
+    EXPECT_EQ(Saved(b / "cloud-device.json", "LevelGamePlay"), 6);
+    EXPECT_EQ(DumpText(dir / "b.json", "LobbyCanvas/LobbyWidgets/CurrentLevel/Text"), "Level 7");
+}
+
+// The account holds level counter 5, saved by another install. Install B,
+// new, wins the first level: cut off for its whole run, or online while the
+// other install saves the 5 during B's run. Its counter of 1 is the later
+// write, but the counter merges by the higher: after the win's
+// synchronisation, or B's next start, the account and B hold 5 and B plays
+// on from level 6.
+TEST_F(SharedCloudAccountTest, AnInstallsLowerCounterTakesBackNoLevelTheAccountHolds) {
+    struct Case {
+        const char* name;
+        bool cutOff;  // for B's whole run; else the account gains the 5 while B runs
+    };
+    const Case cases[] = {{"B cut off", true}, {"another install saves while B runs", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(cloud);
+        const fs::path b = dir / "B";
+        const Json counter = {{"LevelGamePlay", Played("int", 5, NowSeconds() - 3600)}};
+        if (c.cutOff) {
+            AddEntries(cloud / "account.json", counter);
+            RunCutOff(b, 400 + kAfterTheLockWait, "WinFirstLevel.pointer");
+            EXPECT_EQ(Saved(b / "cloud-device.json", "LevelGamePlay"), 1) << "B's own win, cut off";
+        } else {
+            auto game = Start(b, {"--frames", std::to_string(kLate + 700), "--pointer-script",
+                                  Delayed("WinAndNext.pointer", kLate).string(), "--dump-scene",
+                                  (dir / "b.json").string()});
+            EXPECT_TRUE(game->WaitForLine("Load cloud result: True")) << game->Output();
+            {
+                Platform::FileLock other(cloud / "account.json.lock");
+                ASSERT_TRUE(other.Held()) << other.Error();
+                AddEntries(cloud / "account.json", counter);
+            }
+            const std::string out = Finish(*game);
+            ASSERT_NE(out.find("Sync success"), std::string::npos) << "the synchronisation after the win: " << out;
+            EXPECT_EQ(Saved(b / "cloud-device.json", "LevelGamePlay"), 5);
+            EXPECT_EQ(DumpText(dir / "b.json", "LevelHud(Clone)/TopPanel/LevelText"), "6");
+        }
+        const std::string again = Run(b, {"--frames", "120", "--dump-scene", (dir / "again.json").string()});
+        EXPECT_NE(again.find("Load cloud result: True"), std::string::npos) << again;
+        EXPECT_EQ(Saved(cloud / "account.json", "LevelGamePlay"), 5);
+        EXPECT_EQ(Saved(b / "cloud-device.json", "LevelGamePlay"), 5);
+        EXPECT_EQ(DumpText(dir / "again.json", "LobbyCanvas/LobbyWidgets/CurrentLevel/Text"), "Level 6");
+    }
+}
+
 // The account holds 10 bricks and 4 of them placed in the Bakery's
 // foundation, which needs 10. Install B, which holds only a level counter
 // of 4, opens the lobby cut off (an empty Bakery, no bricks), opens and

@@ -44,6 +44,29 @@ TEST(LevelDataProgressTest, CounterTable) {
     }
 }
 
+// Two copies of the counter merge by the higher; a copy without a readable
+// counter gives way, and with none the key is left to merge on its own.
+TEST(LevelDataProgressTest, CountersMergeByTheHigher) {
+    using Record = Zorvik::Platform::CloudRecord;
+    const Record none, damaged = {{LevelProgress::kCounterKey, std::string("x")}};
+    const Record one = {{LevelProgress::kCounterKey, 1}}, five = {{LevelProgress::kCounterKey, 5}};
+    struct Case {
+        const char* name;
+        const Record& device;
+        const Record& account;
+        const Record& merged;
+    };
+    const Case cases[] = {
+        {"the account is further", one, five, five}, {"the device is further", five, one, five},
+        {"the device has none", none, one, one},     {"a damaged copy", damaged, one, one},
+        {"neither has one", none, damaged, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LevelProgress::MergeCounters(c.device, c.account), c.merged);
+    }
+}
+
 TEST(LevelDataProgressTest, TheReplayDrawFollowsTheSeed) {
     std::vector<int> first, second;
     Random::Seed(5);

@@ -103,7 +103,7 @@ TEST_F(OutcomeTest, WinPaysAdvancesAndLeadsOn) {
         SCOPED_TRACE(c.index);
         if (SceneId() == 0) Start(c.index);
         else {
-            Data().SetCurrentLevelIndex(c.index);
+            SetCounter(c.index);
             engine().Scenes().LoadScene("GamePlayScene");
             Settle();
         }
@@ -166,7 +166,7 @@ TEST_F(OutcomeTest, EveryPayingOrLeavingButtonActsOnce) {
     Start(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Data().SetCurrentLevelIndex(0);
+        SetCounter(0);
         engine().Scenes().LoadScene("GamePlayScene");
         Settle();
         SetAmount("Heart", 3);
@@ -277,7 +277,7 @@ TEST_F(OutcomeTest, RetryFromTheFailedPanel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (SceneId() == 0) Start(0);
-        Data().SetCurrentLevelIndex(c.index);
+        SetCounter(c.index);
         engine().Scenes().LoadScene("GamePlayScene");
         Settle();
         SetAmount("Heart", c.hearts);
@@ -370,7 +370,7 @@ TEST_F(OutcomeTest, ALevelWonUnderAReviveOfferWithdrawsItUnpaid) {
     for (const Case& c : {Case{"revive time: the last piece held past the clock", true}, Case{"revive shipper", false}}) {
         SCOPED_TRACE(c.name);
         if (SceneId() == 0) Start(0);
-        Data().SetCurrentLevelIndex(0);
+        SetCounter(0);
         engine().Scenes().LoadScene("GamePlayScene");
         Settle();
         ClearAllButTheLastDish();
@@ -438,7 +438,7 @@ TEST_F(OutcomeTest, NoTapMovesTheSelectedPieceOnceTheClockHasRunOut) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (SceneId() == 0) Start(0);
-        Data().SetCurrentLevelIndex(0);
+        SetCounter(0);
         engine().Scenes().LoadScene("GamePlayScene");
         Settle();
         ClearAllButTheLastDish();
@@ -475,7 +475,7 @@ TEST_F(OutcomeTest, TheReviveOfferWaitsForABoostersDishStillToCome) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (SceneId() == 0) Start(0);
-        Data().SetCurrentLevelIndex(0);
+        SetCounter(0);
         engine().Scenes().LoadScene("GamePlayScene");
         Settle();
         if (Data().GetBoostAmount(c.type) <= 0) Data().AddBooster(c.type, 1, "");
@@ -512,7 +512,7 @@ TEST_F(OutcomeTest, NoBoosterFiresSellsOrSpendsOnceTheLevelIsWon) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (SceneId() == 0) Start(0);
-        Data().SetCurrentLevelIndex(0);
+        SetCounter(0);
         engine().Scenes().LoadScene("GamePlayScene");
         Settle();
         const BoosterType type = BoosterType::TimeFreeze;

@@ -45,7 +45,7 @@ TEST_F(TutorialTest, OpensByLevelIndexTheFifthLevelsAfterTwoSeconds) {
     Start(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
-        Data().SetCurrentLevelIndex(c.index);
+        SetCounter(c.index);
         engine().Scenes().LoadScene("GamePlayScene");
         StepFrames(3);
         EXPECT_EQ(Find<TutorialBooster>() != nullptr, c.atOnce);

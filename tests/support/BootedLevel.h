@@ -93,6 +93,16 @@ protected:
         PreloadManager::Find()->levelConfig = table;
     }
     IUserData& Data() { return UserDataHandlers::CurrentHandler(); }
+    // Saves `counter` for the next level scene, also below the saved one.
+    // Play only moves the counter on, and a synchronisation keeps the higher
+    // of the device's and the account's, so from here on the stand-in
+    // account answers no synchronisation.
+    void SetCounter(int counter) {
+        auto& store = this->engine().template Service<Zorvik::Platform::CloudStoreService>().Store();
+        if (auto* local = dynamic_cast<Zorvik::Platform::LocalCloudStore*>(&store))
+            local->Script().answer = Zorvik::Platform::CloudScript::Answer::Never;
+        Data().SetCurrentLevelIndex(counter);
+    }
     Zorvik::Features::GameCurrency& Currency(const std::string& name) {
         std::shared_ptr<Zorvik::Features::GameCurrency> c;
         Zorvik::Features::GameCurrencyManager::TryGetCurrencyByName(name, c);
