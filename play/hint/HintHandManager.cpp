@@ -1,5 +1,7 @@
 #include "play/hint/HintHandManager.h"
 
+#include <algorithm>
+
 #include "core/utilities/ServiceLocator.h"
 #include "platform/base/Random.h"
 #include "platform/object/GameObject.h"
@@ -23,9 +25,7 @@ void Show(const P::Handle<P::GameObject>& hand, bool shown) {
 void HintHandManager::Awake() { ServiceLocator::Register(*this); }
 
 void HintHandManager::HideHint() {
-    Show(HintAutoPack, false);
-    Show(HintShuffleBooster, false);
-    Show(HintFreezeBooster, false);
+    for (const auto* hand : Hands()) Show(*hand, false);
     if (auto* input = ServiceLocator::Get<InputController>()) input->TimeAfk = 0;
 }
 
@@ -60,13 +60,15 @@ void HintHandManager::ShowHintFreezeBooster() {
 bool HintHandManager::OtherHandUp(const P::Handle<P::GameObject>& hand) const {
     const P::GameObject* mask = BoosterTutorialMask.Get();
     if (mask && mask->ActiveInHierarchy()) return true;
-    for (const auto* other : {&HintAutoPack, &HintShuffleBooster, &HintFreezeBooster})
-        if (*other != hand && Shown(*other)) return true;
-    return false;
+    return std::ranges::any_of(Hands(), [&hand](const auto* other) { return *other != hand && Shown(*other); });
 }
 
 bool HintHandManager::AnyShown() const {
-    return Shown(HintAutoPack) || Shown(HintShuffleBooster) || Shown(HintFreezeBooster);
+    return std::ranges::any_of(Hands(), [](const auto* hand) { return Shown(*hand); });
+}
+
+std::array<const P::Handle<P::GameObject>*, 3> HintHandManager::Hands() const {
+    return {&HintAutoPack, &HintShuffleBooster, &HintFreezeBooster};
 }
 
 }  // namespace Emberlane

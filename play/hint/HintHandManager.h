@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/object/Component.h"
 #include "platform/object/Object.h"
 
@@ -38,6 +40,8 @@ protected:
 private:
     // A hand other than `hand` is up: another hint hand or the tutorial's.
     bool OtherHandUp(const Zorvik::Platform::Handle<Zorvik::Platform::GameObject>& hand) const;
+    // The three hint hands.
+    std::array<const Zorvik::Platform::Handle<Zorvik::Platform::GameObject>*, 3> Hands() const;
 };
 
 }  // namespace Emberlane
