@@ -1,7 +1,6 @@
 #include "features/dailyreward/DailyRecordMerge.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -37,7 +36,7 @@ struct DayState {
 DayState Read(const CloudRecord& record) {
     DayState s;
     s.reset = Saved::ParseDate(ValueOr<std::string>(record, Saved::kLastDate, ""));
-    if (s.reset) s.day = std::floor(*s.reset / Saved::kDaySeconds);
+    if (s.reset) s.day = Saved::DayOf(*s.reset);
     s.lastAd = std::max(-1, ValueOr<std::int32_t>(record, Saved::kLastAd, -1));
     s.watched = std::max(0, ValueOr<std::int32_t>(record, Saved::kWatchedAds, 0));
     s.taken = ValueOr<bool>(record, Saved::kFreeClaimed, false);

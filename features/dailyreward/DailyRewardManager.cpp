@@ -1,9 +1,10 @@
 #include "features/dailyreward/DailyRewardManager.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "core/sdk/ZKit.h"
 #include "economy/ui/ShowRewardPopup.h"
+#include "features/dailyreward/DailyRecordMerge.h"
 #include "features/dailyreward/SavedDailyRewardData.h"
 #include "features/rewards/RewardKinds.h"
 #include "platform/Engine.h"
@@ -39,10 +40,7 @@ void DailyRewardManager::Awake() {
 }
 
 bool DailyRewardManager::ReadsAny(const SaveHandlers::SavedKeys& keys) {
-    for (const char* key : {Saved::kLastDate, Saved::kFreeClaimed, Saved::kLastAd, Saved::kWatchedAds, Saved::kPackage,
-                            ZKit::Calendar::DAILY_TIME})
-        if (keys.contains(key)) return true;
-    return false;
+    return std::ranges::any_of(DailyRecordMerge::Keys(), [&keys](const std::string& key) { return keys.contains(key); });
 }
 
 void DailyRewardManager::OnDestroy() {
@@ -103,7 +101,7 @@ void DailyRewardManager::Begin() {
 bool DailyRewardManager::ResetMissed() const {
     if (!status_) return false;
     const auto handled = static_cast<double>(ZKit::Calendar::GetSaveDaily());
-    if (std::floor(engine().UtcNow() / Saved::kDaySeconds) < std::floor(handled / Saved::kDaySeconds)) return false;
+    if (Saved::DayOf(engine().UtcNow()) < Saved::DayOf(handled)) return false;
     return !Saved::HasLastDate() || status_->LastRewardDate() < handled;
 }
 
@@ -150,8 +148,7 @@ void DailyRewardManager::HandleDailyReset() {
 // clock still read the day before, has begun when this clock reaches it.
 bool DailyRewardManager::DayBegun() const {
     if (!status_ || !Saved::HasLastDate()) return false;
-    return std::floor(status_->LastRewardDate() / Saved::kDaySeconds) >=
-           std::floor(engine().UtcNow() / Saved::kDaySeconds);
+    return Saved::DayOf(status_->LastRewardDate()) >= Saved::DayOf(engine().UtcNow());
 }
 
 void DailyRewardManager::SetupNewRewardPackage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     static constexpr const char* kPackage = "DAILY_REWARD_CURRENT_PACKAGE";
     // The seconds of one UTC day, by which saved moments are told apart.
     static constexpr double kDaySeconds = 86'400;
+    // The UTC day a moment (in Unix seconds) falls on.
+    static double DayOf(double moment) { return std::floor(moment / kDaySeconds); }
 
     static DailyRewardStatus LoadStatus(double now);
     // The status as play (or a repair of what was read) left it. The day's

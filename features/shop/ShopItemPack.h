@@ -40,9 +40,6 @@ public:
     virtual bool Reward();
     // Whether every reward can be granted now.
     bool CanReward();
-    // True, with a warning ending in `outcome` and the player told why
-    // (Rewards::RewardRefusal), when a reward cannot be granted now.
-    bool Refused(const char* outcome);
     virtual std::string GetValue() const { return description; }
     virtual bool Purchase() = 0;
     virtual bool CanPurchase() const = 0;
@@ -55,6 +52,9 @@ public:
 
 protected:
     void Read(const Platform::AssetReader& in) override;
+    // True, with a warning ending in `outcome` and the player told why
+    // (Rewards::RewardRefusal), when a reward cannot be granted now.
+    bool Refused(const char* outcome);
 
 private:
     void ReadCount();

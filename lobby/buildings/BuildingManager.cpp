@@ -102,7 +102,7 @@ P::Routine BuildingManager::LoadBuildingAt(int index) {
     if (currentBuildingHandle_ != op) co_return;
     if (!op->Succeeded() || !op->Result()) {
         P::Log::Error(TextFormat::Format("Failed to load building at index {0}: {1}", index, op->Error()));
-        if (currentBuildingHandle_ == op) currentBuildingHandle_.reset();
+        currentBuildingHandle_.reset();
         loadFailed_ = true;
         co_return;
     }

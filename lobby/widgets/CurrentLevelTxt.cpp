@@ -15,9 +15,11 @@ void CurrentLevelTxt::Awake() {
 
 void CurrentLevelTxt::Start() {
     Show();
-    syncReload_ = Zorvik::ZKit::SaveLoad::OnChangedBySync().Subscribe([this](const Zorvik::SaveHandlers::SavedKeys& keys) {
-        if (keys.contains(LevelProgress::kCounterKey)) Show();
-    });
+    Zorvik::ZKit::SaveLoad::OnChangedBySync()
+        .Subscribe([this](const Zorvik::SaveHandlers::SavedKeys& keys) {
+            if (keys.contains(LevelProgress::kCounterKey)) Show();
+        })
+        .AddTo(*this);
 }
 
 void CurrentLevelTxt::Show() {

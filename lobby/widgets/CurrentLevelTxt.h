@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/rx/Subscription.h"
 #include "platform/object/Component.h"
 #include "platform/object/Object.h"
 #include "platform/ui/TextLabel.h"
@@ -17,7 +16,6 @@ protected:
 private:
     void Show();
 
-    Zorvik::Platform::Subscription syncReload_;
     Zorvik::Platform::Handle<Zorvik::Platform::TextLabel> txtCurrentLevel_;
 };
 

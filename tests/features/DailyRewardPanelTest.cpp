@@ -7,6 +7,7 @@
 
 #include "core/sdk/ZKit.h"
 #include "features/dailyreward/SavedDailyRewardData.h"
+#include "features/dailyreward/ui/AdRewardProgressBar.h"
 #include "features/dailyreward/ui/DailyRewardTemplates.h"
 #include "features/dailyreward/ui/DailyRewardUIController.h"
 #include "platform/ads/AdsMediation.h"
@@ -24,6 +25,7 @@ namespace Emberlane {
 namespace {
 
 using namespace Zorvik;
+using Features::Rewards::DailyReward::AdRewardProgressBar;
 using Features::Rewards::DailyReward::DailyAdRewardItemUI;
 using Features::Rewards::DailyReward::DailyRewardTemplates;
 using Features::Rewards::DailyReward::DailyRewardUIController;
@@ -83,6 +85,20 @@ protected:
         return shown;
     }
     std::vector<std::string> Toasts() { return Zorvik::Testing::ShownToasts(world.engine().GetWorld()); }
+    // The bar under the row: its count, its fill, and where its shown marks stand.
+    struct BarState {
+        std::string count;
+        float fill;
+        std::vector<float> marks;
+        bool operator==(const BarState&) const = default;
+    };
+    BarState Bar() {
+        auto* bar = panelObject->GetComponentInChildren<AdRewardProgressBar>(true);
+        BarState s{bar->countText.Get()->Text(), bar->fill.Get()->Value(), {}};
+        for (auto& mark : bar->marks)
+            if (mark.Get()->gameObject().ActiveSelf()) s.marks.push_back(mark.Get()->AnchorMin().x);
+        return s;
+    }
     // Presses item i's claim button and lets the stand-in's advert end as told.
     void WatchAdvert(std::size_t i, Platform::AdShowResult result, bool showFails = false) {
         const std::string placement = Item(i).AdPlacement();
@@ -115,6 +131,7 @@ TEST_F(DailyRewardPanelTest, OpeningShowsTheDayWithOneMilestone) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"0/1", "0/2", "0/2"}));
     EXPECT_EQ(States(), (std::vector<RewardState>{RewardState::ReadyToClaim, RewardState::Locked, RewardState::Locked}));
     EXPECT_EQ(Milestones(), 1);
+    EXPECT_EQ(Bar(), (BarState{"0/5", 0.f, {0.2f, 0.6f, 1.f}}));
     EXPECT_EQ(Item(0).AdPlacement(), "reward_daily_reward_1");
     EXPECT_EQ(Item(2).AdPlacement(), "reward_daily_reward_3");
 }
@@ -152,8 +169,11 @@ TEST_F(DailyRewardPanelTest, OnlyACompletedAdvertGrants) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"1/1", "0/2", "0/2"}));
     EXPECT_EQ(States(), (std::vector<RewardState>{RewardState::Claimed, RewardState::ReadyToClaim, RewardState::Locked}));
     EXPECT_EQ(Milestones(), 2);
+    EXPECT_EQ(Bar().count, "1/5");
     WatchAdvert(1, Platform::AdShowResult::Completed);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"1/1", "1/2", "0/2"})) << "one of two: nothing granted yet";
+    EXPECT_EQ(Bar().count, "2/5");
+    EXPECT_FLOAT_EQ(Bar().fill, 0.4f);
     EXPECT_EQ(world.coin->Value(), 100);
 }
 

@@ -1,7 +1,6 @@
 #include "features/dailyreward/ui/DailyAdRewardItemUI.h"
 
 #include "features/dailyreward/DailyRewardManager.h"
-#include "features/rewards/RewardRefusal.h"
 #include "platform/base/TextFormat.h"
 #include "services/ads/AdsService.h"
 
@@ -28,10 +27,6 @@ void DailyAdRewardItemUI::SetAdsCount(int remainingAds, int requiredAds) {
     if (auto* text = numAdsToClaimTxt.Get()) text->SetPlainText(Platform::TextFormat::Format("{0}/{1}", remainingAds, requiredAds));
 }
 
-void DailyAdRewardItemUI::Claim() {
-    // An advert for a reward that cannot be granted would be watched for nothing.
-    if (RewardRefusal::Tell({Reward()})) return;
-    AdsService::ShowAds(adPlacement_, false, {});
-}
+void DailyAdRewardItemUI::Claim() { AdsService::ShowAds(adPlacement_, false, {}); }
 
 }  // namespace Zorvik::Features::Rewards::DailyReward

@@ -1,16 +1,13 @@
 #include "features/dailyreward/ui/DailyFreeRewardItemUI.h"
 
 #include "features/dailyreward/DailyRewardManager.h"
-#include "features/rewards/RewardRefusal.h"
 #include "platform/Engine.h"
 #include "platform/object/GameObject.h"
 
 namespace Zorvik::Features::Rewards::DailyReward {
 
 void DailyFreeRewardItemUI::Claim() {
-    auto* manager = DailyRewardManager::Instance();
-    if (!manager || RewardRefusal::Tell({Reward()})) return;
-    manager->ClaimFreeReward();
+    if (auto* manager = DailyRewardManager::Instance()) manager->ClaimFreeReward();
 }
 
 void DailyFreeRewardItemUI::UpdateUI() {

@@ -1,11 +1,19 @@
 #include "features/dailyreward/ui/DailyRewardItemUI.h"
 
+#include "features/rewards/RewardRefusal.h"
 #include "platform/object/GameObject.h"
 
 namespace Zorvik::Features::Rewards::DailyReward {
 
 void DailyRewardItemUI::Awake() {
-    if (auto* button = claimButton.Get()) button->OnClick().AddListener([this] { Claim(); }).AddTo(*this);
+    // A reward that cannot be granted now is told and not claimed (no
+    // advert is watched for it).
+    if (auto* button = claimButton.Get())
+        button->OnClick()
+            .AddListener([this] {
+                if (!RewardRefusal::Tell({reward_})) Claim();
+            })
+            .AddTo(*this);
 }
 
 void DailyRewardItemUI::SetData(std::shared_ptr<IRewardable> reward, RewardState state) {

@@ -12,7 +12,9 @@
 namespace Zorvik::Features::Rewards::DailyReward {
 
 // One reward of the daily reward panel: its icon, its claim button and the
-// objects shown in each state (each optional).
+// objects shown in each state (each optional). A press claims, unless the
+// reward cannot be granted now: then the player is told why
+// (Rewards::RewardRefusal).
 class DailyRewardItemUI : public Platform::Component {
 public:
     Platform::Handle<RewardIconUI> icon;
