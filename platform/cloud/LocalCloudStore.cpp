@@ -370,11 +370,7 @@ void LocalCloudStore::Synchronize(SyncCallback done) {
 }
 
 void LocalCloudStore::Answer(SyncCallback done, double lockDeadline) {
-    const Map before = device_;
     auto result = Merge(lockDeadline);
-    // A write of the account that failed after the merge still leaves the
-    // account's values in the device copy.
-    if (result) result->changedKeys = ChangedValues(before, device_);
     if (!result) {  // another install holds the account: try again next frame
         std::weak_ptr<bool> alive = alive_;
         engine_.Service<MainLoopQueue>().Post([this, alive, done = std::move(done), lockDeadline] {
@@ -403,6 +399,7 @@ std::optional<CloudSyncResult> LocalCloudStore::Merge(double lockDeadline) {
     auto read = accountDir_ ? ReadStoreFile(*accountDir_ / kAccountFile) : std::optional<Map>(memoryAccount_);
     if (!read) return CloudSyncResult{false, "cannot read the account"};
     Map account = std::move(*read);
+    const Map before = device_;
     bool deviceChanged = false;
     for (const auto& group : groups_) deviceChanged = MergeGroup(group, account) || deviceChanged;
     for (auto& [key, remote] : account) {
@@ -415,12 +412,16 @@ std::optional<CloudSyncResult> LocalCloudStore::Merge(double lockDeadline) {
     for (auto& [key, local] : device_) account[key] = local;
     if (deviceChanged) dirty_ = true;
     Flush();
+    CloudSyncResult result{true, ""};
     if (!accountDir_) {
         memoryAccount_ = std::move(account);
     } else if (!WriteStoreFile(*accountDir_ / kAccountFile, account)) {
-        return CloudSyncResult{false, "cannot write the account"};
+        result = CloudSyncResult{false, "cannot write the account"};
     }
-    return CloudSyncResult{true, ""};
+    // A write of the account that failed after the merge still leaves the
+    // account's values in the device copy.
+    result.changedKeys = ChangedValues(before, device_);
+    return result;
 }
 
 }  // namespace Zorvik::Platform
