@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-const fs::path kScripts = fs::path(__FILE__).parent_path();
-constexpr long long kDay = 86'400;
 
 // Runs the game headless on `data`; its output.
 std::string RunGame(const fs::path& data, std::vector<std::string> more) {
@@ -37,9 +33,7 @@ std::string RunGame(const fs::path& data, std::vector<std::string> more) {
 // claims it with the pointer.
 TEST(DailyResetRestartTest, AFirstStartOfTheDayThatStopsEarlyLosesNoReset) {
     const fs::path dir = fs::temp_directory_path() / ("emberlane-daily-" + std::to_string(::getpid()));
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const long long today = now / kDay * kDay;
+    const long long today = Today();
     const std::string yesterday = std::to_string(today - kDay);
     bool stoppedBetweenTheDayAndItsReset = false;
     for (int frames = 1; frames <= 12; ++frames) {
@@ -78,9 +72,7 @@ TEST(DailyResetRestartTest, AClockBehindTheHandledDayPaysNothingAgain) {
     const fs::path dir = fs::temp_directory_path() / ("emberlane-daily-behind-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const long long today = now / kDay * kDay;
+    const long long today = Today();
     const std::string tomorrow = std::to_string(today + kDay);
     std::ofstream(dir / "cloud-device.json")
         << R"({"version":1,"values":{)"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,9 +22,7 @@ TEST(HeartRefillRestartTest, RestartsWithinAnIntervalKeepItsStart) {
     const fs::path dir = fs::temp_directory_path() / ("emberlane-hearts-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string start = std::to_string(now - 1200);
+    const std::string start = std::to_string(NowSeconds() - 1200);
     std::ofstream(dir / "cloud-device.json")
         << Json{{"version", 1},
                 {"values",

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,22 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const fs::path kScripts = fs::path(__FILE__).parent_path();
-constexpr long long kDay = 86'400;
-
-long long Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 // A saved daily record of today (no reset at start) on package `package`.
 Json TodaysDaily(int package, bool giftTaken) {
-    const std::time_t now = static_cast<std::time_t>(Now() - 60);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char date[40];
-    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S.0000000Z", &utc);
-    return {{"daily_time", Json{{"type", "string"}, {"value", std::to_string(Now() / kDay * kDay)}, {"written", 1}}},
-            {"DAILY_REWARD_LAST_DATE", Json{{"type", "string"}, {"value", date}, {"written", 1}}},
+    return {{"daily_time", Json{{"type", "string"}, {"value", std::to_string(Today())}, {"written", 1}}},
+            {"DAILY_REWARD_LAST_DATE", Json{{"type", "string"}, {"value", DateText(NowSeconds() - 60)}, {"written", 1}}},
             {"DAILY_REWARD_FREE_CLAIMED", Json{{"type", "bool"}, {"value", giftTaken}, {"written", 1}}},
             {"DAILY_REWARD_CURRENT_PACKAGE", Json{{"type", "int"}, {"value", package}, {"written", 1}}}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,17 @@
 #include <string>
 
 namespace Zorvik::Testing {
+
+// The pointer scripts beside this file.
+inline const std::filesystem::path kScripts = std::filesystem::path(__FILE__).parent_path();
+inline constexpr long long kDay = 86'400;
+
+// Now and today's 00:00 UTC, in Unix seconds.
+inline long long NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+inline long long Today() { return NowSeconds() / kDay * kDay; }
 
 // A JSON file the game wrote; a discarded value when it is missing or not JSON.
 inline nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
