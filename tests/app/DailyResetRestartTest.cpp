@@ -40,13 +40,11 @@ TEST(DailyResetRestartTest, AFirstStartOfTheDayThatStopsEarlyLosesNoReset) {
         SCOPED_TRACE("first start stopped after " + std::to_string(frames) + " frames");
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::ofstream(dir / "cloud-device.json")
-            << R"({"version":1,"values":{)"
-            << R"("LevelGamePlay":{"type":"int","value":4,"written":1},)"
-            << R"("daily_time":{"type":"string","value":")" << yesterday << R"(","written":1},)"
-            << R"("DAILY_REWARD_FREE_CLAIMED":{"type":"bool","value":true,"written":1},)"
-            << R"("DAILY_REWARD_LAST_AD":{"type":"int","value":0,"written":1},)"
-            << R"("DAILY_REWARD_CURRENT_PACKAGE":{"type":"int","value":0,"written":1}}})" << '\n';
+        AddEntries(dir / "cloud-device.json", {{"LevelGamePlay", Played("int", 4, 1)},
+                                               {"daily_time", Played("string", yesterday, 1)},
+                                               {"DAILY_REWARD_FREE_CLAIMED", Played("bool", true, 1)},
+                                               {"DAILY_REWARD_LAST_AD", Played("int", 0, 1)},
+                                               {"DAILY_REWARD_CURRENT_PACKAGE", Played("int", 0, 1)}});
 
         RunGame(dir, {"--frames", std::to_string(frames)});
         const Json first = StoreEntries(dir / "cloud-device.json");
@@ -74,16 +72,13 @@ TEST(DailyResetRestartTest, AClockBehindTheHandledDayPaysNothingAgain) {
     fs::create_directories(dir);
     const long long today = Today();
     const std::string tomorrow = std::to_string(today + kDay);
-    std::ofstream(dir / "cloud-device.json")
-        << R"({"version":1,"values":{)"
-        << R"("LevelGamePlay":{"type":"int","value":4,"written":1},)"
-        << R"("Coin":{"type":"int","value":200,"written":1},)"
-        << R"("daily_time":{"type":"string","value":")" << tomorrow << R"(","written":1},)"
-        << R"("DAILY_REWARD_LAST_DATE":{"type":"string","value":")" << DateText(today + 3600)
-        << R"(","written":1},)"
-        << R"("DAILY_REWARD_FREE_CLAIMED":{"type":"bool","value":true,"written":1},)"
-        << R"("DAILY_REWARD_LAST_AD":{"type":"int","value":0,"written":1},)"
-        << R"("DAILY_REWARD_CURRENT_PACKAGE":{"type":"int","value":0,"written":1}}})" << '\n';
+    AddEntries(dir / "cloud-device.json", {{"LevelGamePlay", Played("int", 4, 1)},
+                                           {"Coin", Played("int", 200, 1)},
+                                           {"daily_time", Played("string", tomorrow, 1)},
+                                           {"DAILY_REWARD_LAST_DATE", Played("string", DateText(today + 3600), 1)},
+                                           {"DAILY_REWARD_FREE_CLAIMED", Played("bool", true, 1)},
+                                           {"DAILY_REWARD_LAST_AD", Played("int", 0, 1)},
+                                           {"DAILY_REWARD_CURRENT_PACKAGE", Played("int", 0, 1)}});
     for (int start = 1; start <= 3; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         const std::string out =

@@ -23,13 +23,8 @@ TEST(HeartRefillRestartTest, RestartsWithinAnIntervalKeepItsStart) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string start = std::to_string(NowSeconds() - 1200);
-    std::ofstream(dir / "cloud-device.json")
-        << Json{{"version", 1},
-                {"values",
-                 {{"Heart", {{"type", "int"}, {"value", 2}, {"written", 1}}},
-                  {"time_Heart", {{"type", "string"}, {"value", start}, {"written", 1}}}}}}
-               .dump()
-        << '\n';
+    AddEntries(dir / "cloud-device.json",
+               {{"Heart", Played("int", 2, 1)}, {"time_Heart", Played("string", start, 1)}});
     for (int run = 1; run <= 20; ++run) {
         SCOPED_TRACE("start " + std::to_string(run));
         ChildProcess game(EMBERLANE_BINARY,

@@ -19,19 +19,19 @@ using Json = nlohmann::json;
 
 // A saved daily record of today (no reset at start) on package `package`.
 Json TodaysDaily(int package, bool giftTaken) {
-    return {{"daily_time", Json{{"type", "string"}, {"value", std::to_string(Today())}, {"written", 1}}},
-            {"DAILY_REWARD_LAST_DATE", Json{{"type", "string"}, {"value", DateText(NowSeconds() - 60)}, {"written", 1}}},
-            {"DAILY_REWARD_FREE_CLAIMED", Json{{"type", "bool"}, {"value", giftTaken}, {"written", 1}}},
-            {"DAILY_REWARD_CURRENT_PACKAGE", Json{{"type", "int"}, {"value", package}, {"written", 1}}}};
+    return {{"daily_time", Played("string", std::to_string(Today()), 1)},
+            {"DAILY_REWARD_LAST_DATE", Played("string", DateText(NowSeconds() - 60), 1)},
+            {"DAILY_REWARD_FREE_CLAIMED", Played("bool", giftTaken, 1)},
+            {"DAILY_REWARD_CURRENT_PACKAGE", Played("int", package, 1)}};
 }
 
-Json Int(int value) { return {{"type", "int"}, {"value", value}, {"written", 1}}; }
+Json Int(int value) { return Played("int", value, 1); }
 
 // The inventory record holding 999 of each booster named.
 Json FullBoosters(const std::vector<std::string>& ids) {
     Json items = Json::object();
     for (const auto& id : ids) items[id] = Json{{"Quantity", 999}}.dump();
-    return {{"type", "string"}, {"value", items.dump()}, {"written", 1}};
+    return Played("string", items.dump(), 1);
 }
 
 // How many of `id` the saved inventory holds (0 when none).
@@ -116,7 +116,7 @@ TEST(RefusalToastTest, ARewardAtABoostersCapIsToldAndTakesNothing) {
         {"a building part's booster",
          {{"Brick", Int(1)},
           {"Building_Bakery(Clone)",
-           {{"type", "string"}, {"value", R"({"buildingPartCurrentBricks":[10,15,19,0]})"}, {"written", 1}}},
+           Played("string", R"({"buildingPartCurrentBricks":[10,15,19,0]})", 1)},
           {"inventory_items", FullBoosters({"Shuffle"})}},
          "LobbyBuildLastBrick.pointer", "You can't hold more Shuffle",
          [](const Json& dump, const Json& store, const std::string&) {
@@ -131,7 +131,7 @@ TEST(RefusalToastTest, ARewardAtABoostersCapIsToldAndTakesNothing) {
         fs::create_directories(dir);
         Json values = c.saved;
         values["LevelGamePlay"] = Int(4);
-        std::ofstream(dir / "cloud-device.json") << Json{{"version", 1}, {"values", values}}.dump() << '\n';
+        AddEntries(dir / "cloud-device.json", values);
 
         const fs::path dump = dir / "dump.json";
         ChildProcess game(EMBERLANE_BINARY,

@@ -34,19 +34,6 @@ Json Saved(const fs::path& file, const std::string& key) { return EntryValue(Sto
 // Whether a store entry is held only as a default.
 bool IsDefault(const Json& entry) { return entry.value("default", false) == true; }
 
-// A store entry saved by play at `written`.
-Json Played(const char* type, const Json& value, long long written) {
-    return Json{{"type", type}, {"value", value}, {"written", written}};
-}
-
-// Adds (or replaces) entries of a store file.
-void AddEntries(const fs::path& file, const Json& entries) {
-    Json doc = ReadJsonFile(file);
-    if (!doc.is_object()) doc = Json{{"version", 1}, {"values", Json::object()}};
-    for (const auto& [key, entry] : entries.items()) doc["values"][key] = entry;
-    std::ofstream(file) << doc.dump() << '\n';
-}
-
 // The dump object at `path`, or null.
 Json DumpObject(const fs::path& dump, const std::string& path) {
     const Json doc = ReadJsonFile(dump);

@@ -39,6 +39,19 @@ inline nlohmann::json EntryValue(const nlohmann::json& entries, const std::strin
     return entries.contains(key) ? entries[key]["value"] : nlohmann::json();
 }
 
+// A store entry saved by play at `written`.
+inline nlohmann::json Played(const char* type, const nlohmann::json& value, long long written) {
+    return nlohmann::json{{"type", type}, {"value", value}, {"written", written}};
+}
+
+// Adds (or replaces) entries of a store file, making the file if need be.
+inline void AddEntries(const std::filesystem::path& file, const nlohmann::json& entries) {
+    nlohmann::json doc = ReadJsonFile(file);
+    if (!doc.is_object()) doc = nlohmann::json{{"version", 1}, {"values", nlohmann::json::object()}};
+    for (const auto& [key, entry] : entries.items()) doc["values"][key] = entry;
+    std::ofstream(file) << doc.dump() << '\n';
+}
+
 // A whole second as the daily reward saves a date: 2026-01-01T01:00:00.0000000Z.
 inline std::string DateText(long long unixSeconds) {
     const auto t = static_cast<std::time_t>(unixSeconds);
