@@ -49,8 +49,7 @@ std::vector<std::string> ActiveTexts(const Json& dump, const std::string& tail) 
     std::vector<std::string> out;
     for (const auto& o : dump["objects"]) {
         const std::string path = o["path"];
-        if (o["active"] == true && path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
-            out.push_back(o.value("text", std::string()));
+        if (o["active"] == true && path.ends_with(tail)) out.push_back(o.value("text", std::string()));
     }
     return out;
 }
