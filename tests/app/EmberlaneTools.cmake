@@ -403,6 +403,24 @@ elseif(CASE STREQUAL "lobby_widgets")
   expect_in("${text}" "DailyFreeReward")
   file(READ "${WORK}/daily/cloud-device.json" store)
   expect_json("${store}" ON values DAILY_REWARD_FREE_CLAIMED value)
+elseif(CASE STREQUAL "daily_advert_fills_the_bar")
+  # A saved game past the first levels: the daily panel's first advert is
+  # watched with the pointer, and the bar under the advert row counts it and
+  # fills that far. Each run: frames, the count, where the fill's middle is
+  # (the bar runs from 150 to 470).
+  foreach(step "190|0/5|150.0" "600|1/5|182.0")
+    row_fields("${step}" frames count fill)
+    file(WRITE "${WORK}/data-${frames}/cloud-device.json"
+         "{\"version\":1,\"values\":{\"LevelGamePlay\":{\"type\":\"int\",\"value\":4,\"written\":1}}}\n")
+    run(code text --frames ${frames} --seed 1 --pointer-script "${SOURCE}/LobbyDailyAdvert.pointer"
+        --data-dir "${WORK}/data-${frames}" --cloud-dir "${WORK}/cloud-${frames}" --dump-scene "${WORK}/${frames}.json")
+    expect_code("${code}" 0 "${text}")
+    file(READ "${WORK}/${frames}.json" dump)
+    expect_at("${dump}" "LobbyCanvas/LobbyWidgets/DailyRewardPanel(Clone)/Panel/Milestones/Count" text "${count}")
+    find_object("${dump}" "LobbyCanvas/LobbyWidgets/DailyRewardPanel(Clone)/Panel/Milestones/FillArea/Fill" at)
+    expect_json("${dump}" "${fill}" objects ${at} screen 0)
+  endforeach()
+  expect_in("${text}" "DailyAdReward_1")
 elseif(CASE STREQUAL "lobby_piggy_bank")
   # The lobby's piggy bank button opens the bank; a confirmed deposit pays
   # 10 of the saved 40 stars for 25 coins in the bank, and both are saved.
