@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,9 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-const fs::path kScripts = fs::path(__FILE__).parent_path();
-constexpr long long kDay = 86'400;
 
 // Runs the game headless on `data`; its output.
 std::string RunGame(const fs::path& data, std::vector<std::string> more) {
@@ -37,22 +32,18 @@ std::string RunGame(const fs::path& data, std::vector<std::string> more) {
 // claims it with the pointer.
 TEST(DailyResetRestartTest, AFirstStartOfTheDayThatStopsEarlyLosesNoReset) {
     const fs::path dir = fs::temp_directory_path() / ("emberlane-daily-" + std::to_string(::getpid()));
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const long long today = now / kDay * kDay;
+    const long long today = Today();
     const std::string yesterday = std::to_string(today - kDay);
     bool stoppedBetweenTheDayAndItsReset = false;
     for (int frames = 1; frames <= 12; ++frames) {
         SCOPED_TRACE("first start stopped after " + std::to_string(frames) + " frames");
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::ofstream(dir / "cloud-device.json")
-            << R"({"version":1,"values":{)"
-            << R"("LevelGamePlay":{"type":"int","value":4,"written":1},)"
-            << R"("daily_time":{"type":"string","value":")" << yesterday << R"(","written":1},)"
-            << R"("DAILY_REWARD_FREE_CLAIMED":{"type":"bool","value":true,"written":1},)"
-            << R"("DAILY_REWARD_LAST_AD":{"type":"int","value":0,"written":1},)"
-            << R"("DAILY_REWARD_CURRENT_PACKAGE":{"type":"int","value":0,"written":1}}})" << '\n';
+        AddEntries(dir / "cloud-device.json", {{"LevelGamePlay", Played("int", 4, 1)},
+                                               {"daily_time", Played("string", yesterday, 1)},
+                                               {"DAILY_REWARD_FREE_CLAIMED", Played("bool", true, 1)},
+                                               {"DAILY_REWARD_LAST_AD", Played("int", 0, 1)},
+                                               {"DAILY_REWARD_CURRENT_PACKAGE", Played("int", 0, 1)}});
 
         RunGame(dir, {"--frames", std::to_string(frames)});
         const Json first = StoreEntries(dir / "cloud-device.json");
@@ -78,20 +69,15 @@ TEST(DailyResetRestartTest, AClockBehindTheHandledDayPaysNothingAgain) {
     const fs::path dir = fs::temp_directory_path() / ("emberlane-daily-behind-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const long long today = now / kDay * kDay;
+    const long long today = Today();
     const std::string tomorrow = std::to_string(today + kDay);
-    std::ofstream(dir / "cloud-device.json")
-        << R"({"version":1,"values":{)"
-        << R"("LevelGamePlay":{"type":"int","value":4,"written":1},)"
-        << R"("Coin":{"type":"int","value":200,"written":1},)"
-        << R"("daily_time":{"type":"string","value":")" << tomorrow << R"(","written":1},)"
-        << R"("DAILY_REWARD_LAST_DATE":{"type":"string","value":")" << DateText(today + 3600)
-        << R"(","written":1},)"
-        << R"("DAILY_REWARD_FREE_CLAIMED":{"type":"bool","value":true,"written":1},)"
-        << R"("DAILY_REWARD_LAST_AD":{"type":"int","value":0,"written":1},)"
-        << R"("DAILY_REWARD_CURRENT_PACKAGE":{"type":"int","value":0,"written":1}}})" << '\n';
+    AddEntries(dir / "cloud-device.json", {{"LevelGamePlay", Played("int", 4, 1)},
+                                           {"Coin", Played("int", 200, 1)},
+                                           {"daily_time", Played("string", tomorrow, 1)},
+                                           {"DAILY_REWARD_LAST_DATE", Played("string", DateText(today + 3600), 1)},
+                                           {"DAILY_REWARD_FREE_CLAIMED", Played("bool", true, 1)},
+                                           {"DAILY_REWARD_LAST_AD", Played("int", 0, 1)},
+                                           {"DAILY_REWARD_CURRENT_PACKAGE", Played("int", 0, 1)}});
     for (int start = 1; start <= 3; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         const std::string out =

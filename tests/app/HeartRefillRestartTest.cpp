@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -23,16 +21,9 @@ TEST(HeartRefillRestartTest, RestartsWithinAnIntervalKeepItsStart) {
     const fs::path dir = fs::temp_directory_path() / ("emberlane-hearts-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string start = std::to_string(now - 1200);
-    std::ofstream(dir / "cloud-device.json")
-        << Json{{"version", 1},
-                {"values",
-                 {{"Heart", {{"type", "int"}, {"value", 2}, {"written", 1}}},
-                  {"time_Heart", {{"type", "string"}, {"value", start}, {"written", 1}}}}}}
-               .dump()
-        << '\n';
+    const std::string start = std::to_string(NowSeconds() - 1200);
+    AddEntries(dir / "cloud-device.json",
+               {{"Heart", Played("int", 2, 1)}, {"time_Heart", Played("string", start, 1)}});
     for (int run = 1; run <= 20; ++run) {
         SCOPED_TRACE("start " + std::to_string(run));
         ChildProcess game(EMBERLANE_BINARY,

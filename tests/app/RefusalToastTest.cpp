@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,33 +16,21 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const fs::path kScripts = fs::path(__FILE__).parent_path();
-constexpr long long kDay = 86'400;
-
-long long Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 // A saved daily record of today (no reset at start) on package `package`.
 Json TodaysDaily(int package, bool giftTaken) {
-    const std::time_t now = static_cast<std::time_t>(Now() - 60);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char date[40];
-    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S.0000000Z", &utc);
-    return {{"daily_time", Json{{"type", "string"}, {"value", std::to_string(Now() / kDay * kDay)}, {"written", 1}}},
-            {"DAILY_REWARD_LAST_DATE", Json{{"type", "string"}, {"value", date}, {"written", 1}}},
-            {"DAILY_REWARD_FREE_CLAIMED", Json{{"type", "bool"}, {"value", giftTaken}, {"written", 1}}},
-            {"DAILY_REWARD_CURRENT_PACKAGE", Json{{"type", "int"}, {"value", package}, {"written", 1}}}};
+    return {{"daily_time", Played("string", std::to_string(Today()), 1)},
+            {"DAILY_REWARD_LAST_DATE", Played("string", DateText(NowSeconds() - 60), 1)},
+            {"DAILY_REWARD_FREE_CLAIMED", Played("bool", giftTaken, 1)},
+            {"DAILY_REWARD_CURRENT_PACKAGE", Played("int", package, 1)}};
 }
 
-Json Int(int value) { return {{"type", "int"}, {"value", value}, {"written", 1}}; }
+Json Int(int value) { return Played("int", value, 1); }
 
 // The inventory record holding 999 of each booster named.
 Json FullBoosters(const std::vector<std::string>& ids) {
     Json items = Json::object();
     for (const auto& id : ids) items[id] = Json{{"Quantity", 999}}.dump();
-    return {{"type", "string"}, {"value", items.dump()}, {"written", 1}};
+    return Played("string", items.dump(), 1);
 }
 
 // How many of `id` the saved inventory holds (0 when none).
@@ -63,8 +48,7 @@ std::vector<std::string> ActiveTexts(const Json& dump, const std::string& tail) 
     std::vector<std::string> out;
     for (const auto& o : dump["objects"]) {
         const std::string path = o["path"];
-        if (o["active"] == true && path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
-            out.push_back(o.value("text", std::string()));
+        if (o["active"] == true && path.ends_with(tail)) out.push_back(o.value("text", std::string()));
     }
     return out;
 }
@@ -130,7 +114,7 @@ TEST(RefusalToastTest, ARewardAtABoostersCapIsToldAndTakesNothing) {
         {"a building part's booster",
          {{"Brick", Int(1)},
           {"Building_Bakery(Clone)",
-           {{"type", "string"}, {"value", R"({"buildingPartCurrentBricks":[10,15,19,0]})"}, {"written", 1}}},
+           Played("string", R"({"buildingPartCurrentBricks":[10,15,19,0]})", 1)},
           {"inventory_items", FullBoosters({"Shuffle"})}},
          "LobbyBuildLastBrick.pointer", "You can't hold more Shuffle",
          [](const Json& dump, const Json& store, const std::string&) {
@@ -145,7 +129,7 @@ TEST(RefusalToastTest, ARewardAtABoostersCapIsToldAndTakesNothing) {
         fs::create_directories(dir);
         Json values = c.saved;
         values["LevelGamePlay"] = Int(4);
-        std::ofstream(dir / "cloud-device.json") << Json{{"version", 1}, {"values", values}}.dump() << '\n';
+        AddEntries(dir / "cloud-device.json", values);
 
         const fs::path dump = dir / "dump.json";
         ChildProcess game(EMBERLANE_BINARY,

@@ -2,8 +2,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,9 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// The pointer scripts beside this file.
-const fs::path kScripts = fs::path(__FILE__).parent_path();
-constexpr long long kDay = 86'400;
 // How late a run whose lock the test lets go of during it plays its script:
 // the test lets go as soon as it reads that the first synchronisation has
 // failed, while the game runs on at thousands of frames a second, so the
@@ -38,26 +33,6 @@ Json Saved(const fs::path& file, const std::string& key) { return EntryValue(Sto
 
 // Whether a store entry is held only as a default.
 bool IsDefault(const Json& entry) { return entry.value("default", false) == true; }
-
-// Now and today's 00:00 UTC, in Unix seconds.
-long long NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-long long Today() { return NowSeconds() / kDay * kDay; }
-
-// A store entry saved by play at `written`.
-Json Played(const char* type, const Json& value, long long written) {
-    return Json{{"type", type}, {"value", value}, {"written", written}};
-}
-
-// Adds (or replaces) entries of a store file.
-void AddEntries(const fs::path& file, const Json& entries) {
-    Json doc = ReadJsonFile(file);
-    if (!doc.is_object()) doc = Json{{"version", 1}, {"values", Json::object()}};
-    for (const auto& [key, entry] : entries.items()) doc["values"][key] = entry;
-    std::ofstream(file) << doc.dump() << '\n';
-}
 
 // The dump object at `path`, or null.
 Json DumpObject(const fs::path& dump, const std::string& path) {
@@ -115,6 +90,18 @@ protected:
         EXPECT_TRUE(game->WaitForLine("Load cloud result: False")) << game->Output();
         other.reset();
         return Finish(*game);
+    }
+    // Install B, holding `device`, on the account holding `account`: B
+    // starts cut off and plays `script` (of `frames` frames) once the
+    // account is free, its scene dumped to b.json. Its output.
+    std::string RunBCutOffThenFree(const Json& account, const Json& device, const std::string& script, int frames) {
+        fs::create_directories(cloud);
+        fs::create_directories(dir / "B");
+        AddEntries(cloud / "account.json", account);
+        AddEntries(dir / "B" / "cloud-device.json", device);
+        return RunCutOffAtItsStart(dir / "B", {"--frames", std::to_string(kLate + frames), "--pointer-script",
+                                               Delayed(script, kLate).string(), "--dump-scene",
+                                               (dir / "b.json").string()});
     }
     // A pointer script of tests/app with every action `frames` later.
     fs::path Delayed(const std::string& script, int frames) {
@@ -262,23 +249,19 @@ TEST_F(SharedCloudAccountTest, TheDayANewInstallStartedCutOffOutranksTheAccounts
 // day the copy further along wins whatever the stamps, keeping the gift
 // taken: B's claim pays nothing.
 TEST_F(SharedCloudAccountTest, OneDaysGiftIsPaidOnceAcrossInstalls) {
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long now = NowSeconds();
     const long long today = now / kDay * kDay;
-    auto entry = [](const char* type, const Json& value, long long written) {
-        return Json{{"type", type}, {"value", value}, {"written", written}};
-    };
     auto day = [&](long long reset, bool taken, long long written) {
-        return Json{{"LevelGamePlay", entry("int", 4, written)},
-                    {"daily_time", entry("string", std::to_string(reset / kDay * kDay), written)},
-                    {"DAILY_REWARD_LAST_DATE", entry("string", DateText(reset), written)},
-                    {"DAILY_REWARD_FREE_CLAIMED", entry("bool", taken, written)},
-                    {"DAILY_REWARD_LAST_AD", entry("int", -1, written)},
-                    {"DAILY_REWARD_CURRENT_WATCHED_ADS", entry("int", 0, written)},
-                    {"DAILY_REWARD_CURRENT_PACKAGE", entry("int", 2, written)}};
+        return Json{{"LevelGamePlay", Played("int", 4, written)},
+                    {"daily_time", Played("string", std::to_string(reset / kDay * kDay), written)},
+                    {"DAILY_REWARD_LAST_DATE", Played("string", DateText(reset), written)},
+                    {"DAILY_REWARD_FREE_CLAIMED", Played("bool", taken, written)},
+                    {"DAILY_REWARD_LAST_AD", Played("int", -1, written)},
+                    {"DAILY_REWARD_CURRENT_WATCHED_ADS", Played("int", 0, written)},
+                    {"DAILY_REWARD_CURRENT_PACKAGE", Played("int", 2, written)}};
     };
     Json shared = day(today, true, now - 3600);
-    shared["Coin"] = entry("int", 1000, now - 3600);
+    shared["Coin"] = Played("int", 1000, now - 3600);
     struct Case {
         const char* name;
         Json a;                // A's device copy
@@ -290,7 +273,7 @@ TEST_F(SharedCloudAccountTest, OneDaysGiftIsPaidOnceAcrossInstalls) {
     const Case cases[] = {
         {"A resets yesterday's record", day(today - kDay + 3600, true, today - kDay + 3600), nullptr, 200, -1, 1000},
         // A's 200 coins and the 100 of its advert are a later write.
-        {"A, new, watches an advert", Json{{"LevelGamePlay", entry("int", 4, 1)}}, "LobbyDailyAdvert.pointer",
+        {"A, new, watches an advert", Json{{"LevelGamePlay", Played("int", 4, 1)}}, "LobbyDailyAdvert.pointer",
          600 + kAfterTheLockWait, 0, 300},
     };
     for (const auto& c : cases) {
@@ -425,26 +408,17 @@ TEST_F(SharedCloudAccountTest, ADaysGiftTakenOnTheAccountIsNotPaidAgainAfterALat
     const long long today = Today();
     const long long written = std::max(today, NowSeconds() - 3600);
     auto played = [&](const char* type, const Json& value) { return Played(type, value, written); };
-    char date[32];
-    const std::time_t midnight = static_cast<std::time_t>(today);
-    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S.0000000Z", std::gmtime(&midnight));
     const Json account = {{"LevelGamePlay", played("int", 4)},
                           {"Coin", played("int", 1000)},
                           {"daily_time", played("string", std::to_string(today))},
-                          {"DAILY_REWARD_LAST_DATE", played("string", date)},
+                          {"DAILY_REWARD_LAST_DATE", played("string", DateText(today))},
                           {"DAILY_REWARD_FREE_CLAIMED", played("bool", true)},
                           {"DAILY_REWARD_LAST_AD", played("int", -1)},
                           {"DAILY_REWARD_CURRENT_WATCHED_ADS", played("int", 0)},
                           {"DAILY_REWARD_CURRENT_PACKAGE", played("int", 0)}};
     const fs::path b = dir / "B";
-    fs::create_directories(cloud);
-    fs::create_directories(b);
-    AddEntries(cloud / "account.json", account);
-    AddEntries(b / "cloud-device.json", {{"LevelGamePlay", account["LevelGamePlay"]}});
-
-    const std::string out = RunCutOffAtItsStart(
-        b, {"--frames", std::to_string(kLate + 260), "--pointer-script",
-            Delayed("LobbyDailyGiftTwice.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
+    const std::string out = RunBCutOffThenFree(account, {{"LevelGamePlay", account["LevelGamePlay"]}},
+                                               "LobbyDailyGiftTwice.pointer", 260);
     EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
     ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
     const std::string gift = "LobbyCanvas/LobbyWidgets/DailyRewardPanel(Clone)/Panel/FreeReward/";
@@ -465,14 +439,10 @@ TEST_F(SharedCloudAccountTest, ADaysGiftTakenOnTheAccountIsNotPaidAgainAfterALat
 // panel's close synchronises: the lobby's label names the level B plays next.
 TEST_F(SharedCloudAccountTest, TheLobbyNamesTheLevelALaterSynchronisationBringsIn) {
     const fs::path b = dir / "B";
-    fs::create_directories(cloud);
-    fs::create_directories(b);
-    AddEntries(cloud / "account.json", {{"LevelGamePlay", Played("int", 6, NowSeconds() - 1800)}});
-    AddEntries(b / "cloud-device.json", {{"LevelGamePlay", Played("int", 4, NowSeconds() - 3600)}});
     // The script's panel opens again at 210: the run ends with it closed.
-    const std::string out = RunCutOffAtItsStart(
-        b, {"--frames", std::to_string(kLate + 200), "--pointer-script",
-            Delayed("LobbyDailyGiftTwice.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
+    const std::string out = RunBCutOffThenFree({{"LevelGamePlay", Played("int", 6, NowSeconds() - 1800)}},
+                                               {{"LevelGamePlay", Played("int", 4, NowSeconds() - 3600)}},
+                                               "LobbyDailyGiftTwice.pointer", 200);
     ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
     EXPECT_EQ(Saved(b / "cloud-device.json", "LevelGamePlay"), 6);
     EXPECT_EQ(DumpText(dir / "b.json", "LobbyCanvas/LobbyWidgets/CurrentLevel/Text"), "Level 7");
@@ -539,14 +509,8 @@ TEST_F(SharedCloudAccountTest, ALobbyBuildsOnTheAccountsBuildingAfterALaterSynch
         {"BuildingManager",
          Played("string", R"({"currentBuildingIndex":0,"isLastBuildingCompleted":false})", written)}};
     const fs::path b = dir / "B";
-    fs::create_directories(cloud);
-    fs::create_directories(b);
-    AddEntries(cloud / "account.json", account);
-    AddEntries(b / "cloud-device.json", {{"LevelGamePlay", account["LevelGamePlay"]}});
-
-    const std::string out = RunCutOffAtItsStart(
-        b, {"--frames", std::to_string(kLate + 660), "--pointer-script",
-            Delayed("LobbyBuildAfterASync.pointer", kLate).string(), "--dump-scene", (dir / "b.json").string()});
+    const std::string out = RunBCutOffThenFree(account, {{"LevelGamePlay", account["LevelGamePlay"]}},
+                                               "LobbyBuildAfterASync.pointer", 660);
     EXPECT_NE(out.find("Load cloud result: False"), std::string::npos) << out;
     ASSERT_NE(out.find("Sync success"), std::string::npos) << "the panel's close synchronises: " << out;
     EXPECT_EQ(DumpObject(dir / "b.json", "LobbyCanvas/BuildingPlot/Bakery(Clone)/Walls")["active"], true)

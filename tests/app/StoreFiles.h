@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,17 @@
 #include <string>
 
 namespace Zorvik::Testing {
+
+// The pointer scripts beside this file.
+inline const std::filesystem::path kScripts = std::filesystem::path(__FILE__).parent_path();
+inline constexpr long long kDay = 86'400;
+
+// Now and today's 00:00 UTC, in Unix seconds.
+inline long long NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+inline long long Today() { return NowSeconds() / kDay * kDay; }
 
 // A JSON file the game wrote; a discarded value when it is missing or not JSON.
 inline nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
@@ -25,6 +37,19 @@ inline nlohmann::json StoreEntries(const std::filesystem::path& file) {
 // The value of `key` among store entries, or null.
 inline nlohmann::json EntryValue(const nlohmann::json& entries, const std::string& key) {
     return entries.contains(key) ? entries[key]["value"] : nlohmann::json();
+}
+
+// A store entry saved by play at `written`.
+inline nlohmann::json Played(const char* type, const nlohmann::json& value, long long written) {
+    return nlohmann::json{{"type", type}, {"value", value}, {"written", written}};
+}
+
+// Adds (or replaces) entries of a store file, making the file if need be.
+inline void AddEntries(const std::filesystem::path& file, const nlohmann::json& entries) {
+    nlohmann::json doc = ReadJsonFile(file);
+    if (!doc.is_object()) doc = nlohmann::json{{"version", 1}, {"values", nlohmann::json::object()}};
+    for (const auto& [key, entry] : entries.items()) doc["values"][key] = entry;
+    std::ofstream(file) << doc.dump() << '\n';
 }
 
 // A whole second as the daily reward saves a date: 2026-01-01T01:00:00.0000000Z.

@@ -48,6 +48,15 @@ protected:
         EXPECT_TRUE(answered);
         return got;
     }
+    // `first` saves `coins` and synchronises; `seconds` later `second` saves
+    // `later` and synchronises, which leaves `first` behind the account.
+    void SaveInTurn(LocalCloudStore& first, int coins, LocalCloudStore& second, int later, double seconds) {
+        first.SetInt("coins", coins);
+        ASSERT_TRUE(Sync(first).success);
+        clock().Advance(seconds);
+        second.SetInt("coins", later);
+        ASSERT_TRUE(Sync(second).success);
+    }
     static void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
     static std::string ReadText(const fs::path& file) {
         std::ifstream in(file);
@@ -114,11 +123,7 @@ TEST_F(LocalCloudStoreTest, AFailedWriteOfTheAccountStillNamesTheKeysItBroughtIn
     using Keys = std::set<std::string, std::less<>>;
     auto a = Install("a.json");
     auto b = Install("b.json");
-    a->SetInt("coins", 10);
-    ASSERT_TRUE(Sync(*a).success);
-    clock().Advance(5);
-    b->SetInt("coins", 5000);
-    ASSERT_TRUE(Sync(*b).success);
+    ASSERT_NO_FATAL_FAILURE(SaveInTurn(*a, 10, *b, 5000, 5));
     // The account's temporary file cannot be made.
     fs::path blocked = account / "account.json";
     blocked += ".tmp." + std::to_string(::getpid());
@@ -148,11 +153,7 @@ TEST_F(LocalCloudStoreTest, OnlyAWriteThatChangesTheValueOutranksTheAccount) {
         fs::remove_all(dir);
         auto stale = Install("stale.json");
         auto other = Install("other.json");
-        stale->SetInt("coins", 200);
-        ASSERT_TRUE(Sync(*stale).success);
-        clock().Advance(60);
-        other->SetInt("coins", 5000);
-        ASSERT_TRUE(Sync(*other).success);
+        ASSERT_NO_FATAL_FAILURE(SaveInTurn(*stale, 200, *other, 5000, 60));
         clock().Advance(60);
         c.rewrite(*stale);
         EXPECT_TRUE(Sync(*stale).success);

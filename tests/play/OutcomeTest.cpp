@@ -43,6 +43,14 @@ protected:
     void Decline() { Click(Lose().btnClose.at(0).Get()); }
     // Steps until a scene load has been performed.
     void Settle() { StepFrames(4); }
+    // The level of counter `counter` opened afresh: booted the first time,
+    // its scene loaded again after.
+    void Reopen(int counter) {
+        if (SceneId() == 0) Start(0);
+        SetCounter(counter);
+        engine().Scenes().LoadScene("GamePlayScene");
+        Settle();
+    }
     InputController& Input() { return *ServiceLocator::Get<InputController>(); }
     MenuOrderController& Orders() { return *ServiceLocator::Get<MenuOrderController>(); }
     MealController* Piece(int grill, int slot) {
@@ -276,10 +284,7 @@ TEST_F(OutcomeTest, RetryFromTheFailedPanel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (SceneId() == 0) Start(0);
-        SetCounter(c.index);
-        engine().Scenes().LoadScene("GamePlayScene");
-        Settle();
+        Reopen(c.index);
         SetAmount("Heart", c.hearts);
         if (c.unlimited) dynamic_cast<HeartCurrency&>(Currency("Heart")).GrantUnlimitedHeart(3600);
         LoseTheClock();
@@ -369,10 +374,7 @@ TEST_F(OutcomeTest, ALevelWonUnderAReviveOfferWithdrawsItUnpaid) {
     };
     for (const Case& c : {Case{"revive time: the last piece held past the clock", true}, Case{"revive shipper", false}}) {
         SCOPED_TRACE(c.name);
-        if (SceneId() == 0) Start(0);
-        SetCounter(0);
-        engine().Scenes().LoadScene("GamePlayScene");
-        Settle();
+        Reopen(0);
         ClearAllButTheLastDish();
         Pointer().Press({39.6f, 500}).MoveTo({150, 500}).MoveTo({270, 500});
         while (!Pointer().Idle()) StepFrame();
@@ -437,10 +439,7 @@ TEST_F(OutcomeTest, NoTapMovesTheSelectedPieceOnceTheClockHasRunOut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (SceneId() == 0) Start(0);
-        SetCounter(0);
-        engine().Scenes().LoadScene("GamePlayScene");
-        Settle();
+        Reopen(0);
         ClearAllButTheLastDish();
         MealController* burger = Piece(0, 0);
         JustBeforeTheLastTick(54);
@@ -474,10 +473,7 @@ TEST_F(OutcomeTest, TheReviveOfferWaitsForABoostersDishStillToCome) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (SceneId() == 0) Start(0);
-        SetCounter(0);
-        engine().Scenes().LoadScene("GamePlayScene");
-        Settle();
+        Reopen(0);
         if (Data().GetBoostAmount(c.type) <= 0) Data().AddBooster(c.type, 1, "");
         ClearAllButTheLastDish();
         JustBeforeTheLastTick(55);
@@ -511,10 +507,7 @@ TEST_F(OutcomeTest, NoBoosterFiresSellsOrSpendsOnceTheLevelIsWon) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (SceneId() == 0) Start(0);
-        SetCounter(0);
-        engine().Scenes().LoadScene("GamePlayScene");
-        Settle();
+        Reopen(0);
         const BoosterType type = BoosterType::TimeFreeze;
         if (const int add = c.held - Data().GetBoostAmount(type); add > 0) Data().AddBooster(type, add, "");
         else if (add < 0) Data().UseBooster(type, -add, "");

@@ -110,6 +110,13 @@ protected:
         if (auto* popup = Zorvik::Features::Rewards::ShowRewards::ShowRewardPopup::Instance()) popup->Hide();
         StepFrames(2);
     }
+    // The texts of the piggy bank's withdraw rows, in order.
+    std::vector<std::string> WithdrawRows() {
+        std::vector<std::string> out;
+        for (auto* item : world().FindAllActive<PiggyBankWithdrawItemUI>())
+            out.push_back(item->amountText.Get()->Text());
+        return out;
+    }
     // The short texts under the reward icons below `container`, in order.
     static std::vector<std::string> Amounts(const GameObject& container) {
         std::vector<std::string> out;
@@ -242,10 +249,8 @@ TEST_F(MetaScreensTest, PiggyBankScreenPastItsFirstMilestone) {
     EXPECT_TRUE(Dimmed(Shot("piggy-bank")));
     EXPECT_EQ(Testing::LabelFit::Report(engine(), slider->gameObject()), "");
     // The boosters by the names players read elsewhere.
-    std::vector<std::string> rows;
-    for (auto* item : world().FindAllActive<PiggyBankWithdrawItemUI>()) rows.push_back(item->amountText.Get()->Text());
-    EXPECT_EQ(rows, (std::vector<std::string>{"100 <sprite name=\"coin\"> + Shuffle x1",
-                                              "200 <sprite name=\"coin\"> + Auto Pack x1"}));
+    EXPECT_EQ(WithdrawRows(), (std::vector<std::string>{"100 <sprite name=\"coin\"> + Shuffle x1",
+                                                      "200 <sprite name=\"coin\"> + Auto Pack x1"}));
     // What a deposit takes and what it adds, side by side on one line.
     auto* deposit = world().FindFirstActive<PiggyBankDepositUI>();
     ASSERT_NE(deposit, nullptr);
@@ -258,10 +263,8 @@ TEST_F(MetaScreensTest, PiggyBankScreenPastItsFirstMilestone) {
     StepFrames(2);
     Shot("piggy-bank-full");
     EXPECT_EQ(Testing::LabelFit::Report(engine(), slider->gameObject()), "");
-    rows.clear();
-    for (auto* item : world().FindAllActive<PiggyBankWithdrawItemUI>()) rows.push_back(item->amountText.Get()->Text());
-    EXPECT_EQ(rows, (std::vector<std::string>{"500 <sprite name=\"coin\"> + Shuffle x1",
-                                              "1000 <sprite name=\"coin\"> + Auto Pack x1"}));
+    EXPECT_EQ(WithdrawRows(), (std::vector<std::string>{"500 <sprite name=\"coin\"> + Shuffle x1",
+                                                      "1000 <sprite name=\"coin\"> + Auto Pack x1"}));
 }
 
 }  // namespace
