@@ -62,7 +62,7 @@ void BuildLose(P::GameObject& root) {
 
     auto& shipper = Section(root, "ReviveShipper");
     // Wider than its neighbours: its title and offer are the longest lines.
-    auto& shipperPanel = B::Panel(shipper, {980, 800}, "The customer left!");
+    auto& shipperPanel = B::Panel(shipper, {980, 640}, "The customer left!");
     B::Line(shipperPanel, "Offer", 200, "Watch an advert to call the customer back", 40);
     popup.btnReviveShipper = P::Handle<P::Button>(B::Button(shipperPanel, "AdsButton", 0.5f, 64, kAdvert, kPlay + "Revive"));
     popup.btnClose.emplace_back(B::Close(shipperPanel));
